@@ -1,0 +1,88 @@
+#include "engine/core/math.h"
+
+namespace ts {
+
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+    float len = axis.Length();
+    if (len == 0.0f) return Identity();
+    axis = axis / len;
+    float h = degrees * kDeg2Rad * 0.5f;
+    float s = std::sin(h);
+    return {axis.x * s, axis.y * s, axis.z * s, std::cos(h)};
+}
+
+Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
+    Quat qx = AngleAxis(xDeg, {1, 0, 0});
+    Quat qy = AngleAxis(yDeg, {0, 1, 0});
+    Quat qz = AngleAxis(zDeg, {0, 0, 1});
+    return (qy * qx) * qz;
+}
+
+Quat Quat::operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+Vec3 Quat::operator*(Vec3 v) const {
+    // v' = q v q^-1, expanded.
+    Vec3 u{x, y, z};
+    Vec3 t = Vec3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x} * 2.0f;
+    Vec3 c{u.y * t.z - u.z * t.y, u.z * t.x - u.x * t.z, u.x * t.y - u.y * t.x};
+    return v + t * w + c;
+}
+
+static float Wrap360(float deg) {
+    float r = std::fmod(deg, 360.0f);
+    if (r < 0) r += 360.0f;
+    if (r >= 360.0f - 1e-4f) r = 0.0f;
+    return r;
+}
+
+Vec3 Quat::EulerAngles() const {
+    // Inverse of Euler(): R = Ry * Rx * Rz.
+    float sx = 2.0f * (w * x - y * z);
+    sx = std::clamp(sx, -1.0f, 1.0f);
+    float ex, ey, ez;
+    if (std::fabs(sx) > 0.99999f) {
+        ex = std::asin(sx);
+        ey = std::atan2(2.0f * (x * z - w * y) * -1.0f, 1.0f - 2.0f * (y * y + z * z));
+        ez = 0.0f;
+    } else {
+        ex = std::asin(sx);
+        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    }
+    return {Wrap360(ex * kRad2Deg), Wrap360(ey * kRad2Deg), Wrap360(ez * kRad2Deg)};
+}
+
+Quat Quat::Normalized() const {
+    float n = std::sqrt(Dot(*this, *this));
+    if (n == 0.0f) return Identity();
+    return {x / n, y / n, z / n, w / n};
+}
+
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+    float d = Dot(a, b);
+    if (d < 0.0f) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    if (d > 0.9995f) {
+        Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+               a.w + (b.w - a.w) * t};
+        return r.Normalized();
+    }
+    float theta = std::acos(std::clamp(d, -1.0f, 1.0f));
+    float s = std::sin(theta);
+    float wa = std::sin((1 - t) * theta) / s;
+    float wb = std::sin(t * theta) / s;
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .Normalized();
+}
+
+float Quat::Angle(Quat a, Quat b) {
+    float d = std::min(std::fabs(Dot(a, b)), 1.0f);
+    return 2.0f * std::acos(d) * kRad2Deg;
+}
+
+}  // namespace ts

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/sequence.h"
+
+namespace ts {
+
+struct PointerEvent {
+    Vec2 screenPosition;  // pixels, origin top-left
+    Vec3 worldPosition;   // through the main camera at depth 0
+};
+
+// Base of every game class. Hooks run as the frame order in engine.h describes.
+class Script : public Component {
+  public:
+    // Besides the component hooks: activated / deactivated also follow `enabled`; first
+    // frame runs once, before the first update, while active and enabled.
+    virtual void OnFirstFrame() {}
+    virtual void OnUpdate() {}
+    virtual void OnChildrenChanged() {}
+    // The top collider under a press on this object; drag comes every frame while held.
+    virtual void OnPointerPressed(const PointerEvent&) {}
+    virtual void OnPointerDragged(const PointerEvent&) {}
+    virtual void OnPointerReleased(const PointerEvent&) {}
+
+    // Runs the sequence at once up to its first wait; it ends when this object is
+    // deactivated or destroyed.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(const SequenceHandle& handle);
+    void StopAllSequences();
+
+    // Calls a method listed in this type's Describe after `delay` seconds of game time.
+    // Survives deactivation; ends with destruction or CancelInvoke.
+    void Invoke(std::string_view method, double delay);
+    void CancelInvoke(std::string_view method);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view method) const;
+
+    bool started() const { return started_; }
+
+  private:
+    friend class SceneObject;
+    friend class Engine;
+    void OnEnabledChanged() override;
+    bool started_ = false;
+    bool startQueued_ = false;
+};
+
+}  // namespace ts

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/describe.h"
+#include "engine/core/engine.h"
+#include "engine/core/script.h"
+
+namespace ts {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class Recorder : public Script {
+  public:
+    Recorder() = default;
+    explicit Recorder(std::vector<std::string>* l) : log(l) {}
+    std::vector<std::string>* log = nullptr;
+    void Note(const std::string& s) {
+        log->push_back(s + "@" + std::to_string(Time::frameCount()));
+    }
+    void OnCreated() override { Note("created"); }
+    void OnActivated() override { Note("activated"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnUpdate() override {
+        if (noteUpdates) Note("update");
+    }
+    void OnDeactivated() override { Note("deactivated"); }
+    void OnDestroyed() override { Note("destroyed"); }
+    void Ping() { Note("ping"); }
+    void Pong() { Note("pong"); }
+    Sequence WaitThen(double seconds, std::string tag) {
+        Note(tag + ":begin");
+        co_await Wait(seconds);
+        Note(tag + ":end");
+    }
+    bool noteUpdates = false;
+    static void Describe(Describer<Recorder>& d) {
+        d.Method("Ping", &Recorder::Ping);
+        d.Method("Pong", &Recorder::Pong);
+    }
+};
+
+class EngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override { TypeRegistry::Instance().Register<Recorder>("Recorder"); }
+    Recorder& Make(const std::string& name, Transform* parent = nullptr) {
+        SceneObject& o = engine.CreateObject(name, parent);
+        return o.AddComponent<Recorder>(&log);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+    Engine engine;
+    std::vector<std::string> log;
+};
+
+TEST_F(EngineTest, HooksRunInLifecycleOrder) {
+    Recorder& r = Make("A");
+    Frames(1);
+    r.object().SetActive(false);
+    r.object().SetActive(true);
+    Frames(1);
+    engine.Destroy(r.object());
+    EXPECT_EQ(log, (std::vector<std::string>{"created@0", "activated@0", "first@1", "deactivated@1",
+                                             "activated@1", "deactivated@2", "destroyed@2"}));
+}
+
+TEST_F(EngineTest, InactiveObjectIsCreatedAtFirstActivation) {
+    SceneObject& parent = engine.CreateObject("Parent");
+    parent.SetActive(false);
+    Recorder& r = Make("Child", &parent.transform());
+    Frames(3);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(r.object().activeSelf());
+    EXPECT_FALSE(r.object().activeInHierarchy());
+    parent.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"created@3", "activated@3", "first@4"}));
+}
+
+TEST_F(EngineTest, SequenceRunsAtOnceThenWaitsGameTime) {
+    Recorder& r = Make("A");
+    Frames(1);
+    r.StartSequence(r.WaitThen(0.5, "s"));
+    EXPECT_EQ(log.back(), "s:begin@1");
+    Frames(29);
+    EXPECT_EQ(log.back(), "s:begin@1");
+    Frames(1);
+    EXPECT_EQ(log.back(), "s:end@31");
+}
+
+TEST_F(EngineTest, WaitZeroResumesNextFrame) {
+    Recorder& r = Make("A");
+    Frames(1);
+    r.StartSequence(r.WaitThen(0, "z"));
+    Frames(1);
+    EXPECT_EQ(log.back(), "z:end@2");
+}
+
+TEST_F(EngineTest, SequenceEndsWithDeactivationButNotWithDisabling) {
+    Recorder& a = Make("A");
+    Recorder& b = Make("B");
+    Frames(1);
+    a.StartSequence(a.WaitThen(0.1, "a"));
+    b.StartSequence(b.WaitThen(0.1, "b"));
+    a.object().SetActive(false);
+    b.SetEnabled(false);
+    Frames(10);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:end@7"), 0);
+    EXPECT_EQ(log.back(), "b:end@7");
+    EXPECT_EQ(engine.runningSequenceCount(), 0u);
+}
+
+TEST_F(EngineTest, DelayedCallsSurviveDeactivationAndEndWithDestruction) {
+    Recorder& a = Make("A");
+    Recorder& b = Make("B");
+    Frames(1);
+    a.Invoke("Ping", 0.05);
+    a.Invoke("Ping", 0.05);
+    b.Invoke("Ping", 0.05);
+    a.object().SetActive(false);
+    engine.Destroy(b.object());
+    Frames(3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ping@4"), 2);
+}
+
+TEST_F(EngineTest, DelayedCallsRunByDueTimeThenOrderAndCanBeCancelled) {
+    Recorder& a = Make("A");
+    Frames(1);
+    a.Invoke("Pong", 0.1);
+    a.Invoke("Ping", 0.05);
+    a.Invoke("Ping", 0.1);
+    a.CancelInvoke("Ping");
+    EXPECT_TRUE(a.IsInvoking("Pong"));
+    EXPECT_FALSE(a.IsInvoking("Ping"));
+    Frames(10);
+    EXPECT_EQ(log.back(), "pong@7");
+}
+
+TEST_F(EngineTest, RefReadsNullAfterDestroy) {
+    Recorder& a = Make("A");
+    Ref<Recorder> ref(&a);
+    Ref<SceneObject> obj(&a.object());
+    engine.Destroy(a.object());
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(obj);
+    Frames(1);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(EngineTest, SetParentKeepsWorldPoseUnderScaledRotatedParent) {
+    SceneObject& parent = engine.CreateObject("P");
+    parent.transform().SetPosition({2, 3, 0});
+    parent.transform().SetLocalEulerAngles({0, 0, 30});
+    parent.transform().SetLocalScale({2, 2, 1});
+    SceneObject& child = engine.CreateObject("C");
+    child.transform().SetPosition({1, 1, 0});
+    child.transform().SetParent(&parent.transform());
+    Vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 1, 1e-5);
+    EXPECT_NEAR(p.y, 1, 1e-5);
+    EXPECT_NEAR(child.transform().lossyScale().x, 1, 1e-5);
+    child.transform().SetParent(nullptr);
+    EXPECT_NEAR(child.transform().localPosition().x, 1, 1e-5);
+    EXPECT_NEAR(child.transform().eulerAngles().z, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace ts
