@@ -67,6 +67,9 @@ class Engine {
     std::uint64_t frameCount() const { return frameCount_; }
     double maxFrameTime = 1.0 / 3.0;
     int targetFrameRate = 60;
+    // The drawable size in device pixels; the platform keeps it current.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
     FramePhase phase() const { return phase_; }
 
     // --- objects ---
