@@ -31,6 +31,12 @@ void WrongType(const std::string& expected, const Json& got) {
     throw LoadError("expected " + expected + ", got " + JsonKind(got));
 }
 
+std::string IndexPrefix(size_t index) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "[%zu]: ", index);
+    return buffer;
+}
+
 float ReadFloat(const Json& v) {
     if (!v.is_number()) WrongType("a number", v);
     return v.get<float>();

@@ -31,6 +31,8 @@ namespace detail {
 std::string JsonKind(const Json& v);
 [[noreturn]] void WrongType(const std::string& expected, const Json& got);
 float ReadFloat(const Json& v);
+// "[i]: ", the prefix of an error inside a list.
+std::string IndexPrefix(size_t index);
 void ReadFloats(const Json& v, float* out, size_t minCount, size_t maxCount, const char* what);
 }  // namespace detail
 
@@ -137,7 +139,7 @@ struct FieldCodec<std::vector<T>> {
             try {
                 FieldCodec<T>::Read(v[i], out[i], ctx);
             } catch (const LoadError& e) {
-                throw LoadError("[" + std::to_string(i) + "]: " + e.what());
+                throw LoadError(detail::IndexPrefix(i) + e.what());
             }
         }
     }

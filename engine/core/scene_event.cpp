@@ -80,7 +80,7 @@ void FieldCodec<SceneEvent>::Read(const Json& v, SceneEvent& out, LoadContext& c
     out.calls_.reserve(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
         const Json& entry = v[i];
-        std::string where = "[" + std::to_string(i) + "]: ";
+        std::string where = detail::IndexPrefix(i);
         try {
             if (!entry.is_object()) detail::WrongType("{ \"target\", \"call\", \"arg\" }", entry);
             for (auto it = entry.begin(); it != entry.end(); ++it)
