@@ -7,7 +7,7 @@ namespace ts {
 // The primary pointer (mouse, or the first touch) as the platform reports it. Positions
 // are screen pixels, origin top-left, y down.
 class PointerDevice {
-public:
+  public:
     virtual ~PointerDevice() = default;
     virtual Vec2 position() const = 0;
     virtual bool isDown() const = 0;  // held right now
@@ -25,7 +25,7 @@ struct PointerFrame {
 // frame's pointer before it routes the same press to world colliders; the UI never blocks
 // the world.
 class UiPointerHandler {
-public:
+  public:
     virtual ~UiPointerHandler() = default;
     virtual void HandlePointer(const PointerFrame& frame) = 0;
 };

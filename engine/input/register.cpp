@@ -1,0 +1,7 @@
+#include "engine/input/register.h"
+
+namespace ts {
+
+void RegisterInputTypes() {}
+
+}  // namespace ts
