@@ -212,21 +212,27 @@ void Engine::RunFirstFrames() {
         s->startQueued_ = false;
         if (s->started_ || !s->enabled() || !s->object().activeInHierarchy()) continue;
         s->started_ = true;
+        updateOrderDirty_ = true;
         s->OnFirstFrame();
     }
     firstFrameQueue_.clear();
 }
 
 void Engine::RunUpdates() {
-    updateList_.clear();
-    ForEachObject(
-        [&](SceneObject& o) {
-            for (auto& c : o.components())
-                if (auto* s = dynamic_cast<Script*>(c.get()))
-                    if (s->IsAlive() && s->started_) updateList_.emplace_back(s);
-        },
-        false);
-    for (auto& ref : updateList_) {
+    if (updateOrderDirty_) {
+        updateOrderDirty_ = false;
+        updateList_.clear();
+        ForEachObject(
+            [&](SceneObject& o) {
+                for (auto& c : o.components())
+                    if (auto* s = dynamic_cast<Script*>(c.get()))
+                        if (s->IsAlive() && s->started_) updateList_.emplace_back(s);
+            },
+            true);
+    }
+    // Updates may reparent objects: that only marks the order, so this frame keeps the
+    // order it began with and the list is not touched while it is walked.
+    for (const auto& ref : updateList_) {
         Script* s = ref.get();
         if (s && s->enabled() && s->object().activeInHierarchy()) s->OnUpdate();
     }

@@ -147,6 +147,9 @@ class Engine {
 
     // Scripts whose first-frame step is due (activation queues them).
     void QueueFirstFrame(Script& script);
+    // Parents, sibling order or the set of started scripts changed: the cached update
+    // order is rebuilt before the next per-frame step.
+    void MarkHierarchyChanged() { updateOrderDirty_ = true; }
 
   private:
     friend class SceneObject;
@@ -201,7 +204,8 @@ class Engine {
     std::vector<DelayedCall> firing_;  // the due calls of this frame, while they run
     std::uint64_t nextCallOrder_ = 0;
     std::vector<Ref<Script>> firstFrameQueue_;
-    std::vector<Ref<Script>> updateList_;
+    std::vector<Ref<Script>> updateList_;  // started scripts in hierarchy order
+    bool updateOrderDirty_ = true;
 
     Engine* previous_ = nullptr;
 };

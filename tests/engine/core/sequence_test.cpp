@@ -139,6 +139,34 @@ TEST_F(EngineTest, DelayedCallsRunByDueTimeThenOrderAndCanBeCancelled) {
     EXPECT_EQ(log.back(), "pong@7");
 }
 
+// Records only its name on every update, so the log shows the update order.
+class Named : public Script {
+  public:
+    Named(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
+    void OnUpdate() override { log->push_back(name); }
+    std::vector<std::string>* log;
+    std::string name;
+};
+
+TEST_F(EngineTest, UpdatesFollowHierarchyOrderAfterItChanges) {
+    auto make = [&](const std::string& name, Transform* parent) -> Transform& {
+        SceneObject& o = engine.CreateObject(name, parent);
+        o.AddComponent<Named>(&log, name);
+        return o.transform();
+    };
+    Transform& a = make("A", nullptr);
+    Transform& b = make("B", nullptr);
+    Transform& c = make("C", nullptr);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C"}));
+    log.clear();
+    c.SetSiblingIndex(0);
+    b.SetParent(&a);
+    make("D", &c);
+    Frames(2);  // D runs its first-frame step and then its first update in the next frame
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "D", "A", "B", "C", "D", "A", "B"}));
+}
+
 TEST_F(EngineTest, RefReadsNullAfterDestroy) {
     Recorder& a = Make("A");
     Ref<Recorder> ref(&a);
