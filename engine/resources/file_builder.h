@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/type_info.h"
+
+namespace ts {
+
+// Builds the objects of one scene-data file and resolves the references between them.
+// Objects stay unconstructed (no hooks run) until Finish; a builder that was not finished
+// destroys what it built, so a failed load leaves nothing behind. Every fault throws
+// SceneDataError "file: /object/path: field: what is wrong".
+class FileBuilder : public LoadContext {
+  public:
+    FileBuilder(Engine& engine, std::string file);
+    ~FileBuilder() override;
+    FileBuilder(const FileBuilder&) = delete;
+    FileBuilder& operator=(const FileBuilder&) = delete;
+
+    // One root object of the file and everything below it, placed under `parent` (null:
+    // the active scene). `placeholder` names the object in messages until its name is known
+    // ("[3]"). Only roots of a scene may carry "keep"; keeping them is the caller's part.
+    SceneObject& AddRoot(const Json& object, Transform* parent, const std::string& placeholder,
+                         bool mayKeep);
+    // A root an earlier load of this file built and kept, which references may still name.
+    void AddExistingRoot(SceneObject& root);
+    // Reads every reference once all objects exist.
+    void ResolveReferences();
+    // Runs the activation hooks of everything built; from here on the objects are the
+    // scene's, and the builder no longer destroys them.
+    void Finish();
+
+    SceneObject* Resolve(std::string_view path, SceneObject& from) override;
+    void Defer(std::function<void()> work) override;
+    SceneObject& Current() override { return *current_; }
+
+  private:
+    struct DeferredRead {
+        SceneObject* object;
+        std::string objectPath;
+        std::string field;
+        std::function<void()> work;
+    };
+
+    SceneObject& BuildObject(const Json& object, Transform* parent, const std::string& parentPath,
+                             const std::string& placeholder, bool isRoot, bool mayKeep);
+    void ReadObjectKeys(SceneObject& o, const Json& object, bool mayKeep);
+    void AddComponents(SceneObject& o, const Json& object);
+    void AddScripts(SceneObject& o, const Json& scripts);
+    enum class Entry { Component, Script, Transform };
+    // Where a component's value sits, for messages: `label` names the entry ("sprite",
+    // "scripts[1]"), `fieldLabel` is put before each field ("sprite", "Level_1_Object").
+    struct Place {
+        std::string label;
+        std::string fieldLabel;
+        Entry entry = Entry::Component;
+    };
+    Component& AddComponent(SceneObject& o, const TypeInfo& type, const Json& value,
+                            const Place& place);
+    void ReadFields(const TypeInfo& type, Component& component, const Json& value,
+                    const Place& place);
+    const TypeInfo& RegisteredType(std::string_view typeName, const std::string& label);
+    // Runs a read and gives any LoadError it throws the current object and `field`.
+    void At(const std::string& field, const std::function<void()>& read);
+    SceneObject* FromRoots(std::string_view path) const;
+    bool IsFileRoot(const SceneObject& o) const;
+    [[noreturn]] void Fail(const std::string& objectPath, const std::string& field,
+                           const std::string& what) const;
+
+    Engine& engine_;
+    std::string file_;
+    std::vector<SceneObject*> built_;  // roots this builder made
+    std::vector<SceneObject*> roots_;  // every root references may start from
+    std::vector<DeferredRead> deferred_;
+    SceneObject* current_ = nullptr;
+    std::string currentPath_;
+    std::string currentField_;
+    bool finished_ = false;
+};
+
+}  // namespace ts

@@ -1,0 +1,66 @@
+#include "engine/resources/json_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/resources/scene_data_error.h"
+
+namespace ts {
+
+namespace {
+
+struct TextPosition {
+    size_t line = 1;
+    size_t column = 1;
+};
+
+// The parser reports how many bytes it had read, the offending one included.
+TextPosition PositionOf(std::string_view text, size_t bytesRead) {
+    size_t offset = std::min(bytesRead > 0 ? bytesRead - 1 : 0, text.size());
+    std::string_view before = text.substr(0, offset);
+    TextPosition at;
+    at.line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+    size_t lineStart = before.rfind('\n');
+    at.column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    return at;
+}
+
+// The parser's own text after its "[json.exception...] parse error at ...: " preamble.
+std::string ReasonOf(const Json::parse_error& e) {
+    std::string_view what = e.what();
+    size_t start = what.find("parse error");
+    if (start == std::string_view::npos) return std::string(what);
+    size_t colon = what.find(": ", start);
+    if (colon == std::string_view::npos) return std::string(what);
+    return std::string(what.substr(colon + 2));
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(bytes).str();
+}
+
+Json ParseJson(std::string_view text, const std::string& file) {
+    try {
+        return Json::parse(text, nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        TextPosition at = PositionOf(text, e.byte);
+        throw SceneDataError(file + ":" + std::to_string(at.line) + ":" +
+                             std::to_string(at.column) + ": " + ReasonOf(e));
+    }
+}
+
+Json ReadJsonFile(const std::filesystem::path& path) {
+    std::optional<std::string> text = ReadFileText(path);
+    if (!text) throw SceneDataError(path.string() + ": cannot be read");
+    return ParseJson(*text, path.string());
+}
+
+}  // namespace ts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/type_info.h"
+
+namespace ts {
+
+// The whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> ReadFileText(const std::filesystem::path& path);
+
+// JSON with // and /* */ comments. A syntax error throws SceneDataError
+// "file:line:column: message", the position counted from 1.
+Json ParseJson(std::string_view text, const std::string& file);
+
+// ReadFileText and ParseJson; an unreadable file throws SceneDataError "file: cannot be read".
+Json ReadJsonFile(const std::filesystem::path& path);
+
+}  // namespace ts

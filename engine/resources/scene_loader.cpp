@@ -1,0 +1,110 @@
+#include "engine/resources/scene_loader.h"
+
+#include "engine/core/field_codec.h"
+#include "engine/resources/file_builder.h"
+#include "engine/resources/register.h"
+#include "engine/resources/scene_data_error.h"
+
+namespace ts {
+
+namespace {
+
+void EnsureEngineTypes() {
+    static const bool registered = (RegisterEngineTypes(), true);
+    (void)registered;
+}
+
+const Json& SceneObjects(const Json& document, const std::string& file) {
+    if (!document.is_object())
+        throw SceneDataError(file + ": expected { \"objects\": [...] }, got " +
+                             detail::JsonKind(document));
+    for (auto it = document.begin(); it != document.end(); ++it)
+        if (it.key() != "objects") throw SceneDataError(file + ": " + it.key() + ": unknown key");
+    auto objects = document.find("objects");
+    if (objects == document.end()) throw SceneDataError(file + ": objects: missing");
+    if (!objects->is_array())
+        throw SceneDataError(file + ": objects: expected a list, got " +
+                             detail::JsonKind(*objects));
+    return *objects;
+}
+
+bool AsksToBeKept(const Json& object) {
+    if (!object.is_object()) return false;
+    auto keep = object.find("keep");
+    return keep != object.end() && keep->is_boolean() && keep->get<bool>();
+}
+
+std::string Placeholder(size_t index) {
+    return "[" + std::to_string(index) + "]";
+}
+
+}  // namespace
+
+std::vector<SceneObject*> BuildScene(Engine& engine, const Json& document,
+                                     const std::string& file) {
+    EnsureEngineTypes();
+    const Json& objects = SceneObjects(document, file);
+    KeptRoots& kept = engine.System<KeptRoots>();
+    FileBuilder builder(engine, file);
+    std::vector<SceneObject*> roots;
+    std::vector<std::pair<size_t, SceneObject*>> newlyKept;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SceneObject* existing = AsksToBeKept(objects[i]) ? kept.Find(file, i) : nullptr;
+        if (existing) {
+            builder.AddExistingRoot(*existing);
+            roots.push_back(existing);
+            continue;
+        }
+        SceneObject& root = builder.AddRoot(objects[i], nullptr, Placeholder(i), true);
+        roots.push_back(&root);
+        if (AsksToBeKept(objects[i])) newlyKept.emplace_back(i, &root);
+    }
+    builder.ResolveReferences();
+    for (auto [index, root] : newlyKept) {
+        engine.KeepAcrossLoads(*root);
+        kept.Remember(file, index, *root);
+    }
+    builder.Finish();
+    return roots;
+}
+
+SceneObject& BuildTemplate(Engine& engine, const Json& object, const std::string& file,
+                           Transform* parent) {
+    EnsureEngineTypes();
+    FileBuilder builder(engine, file);
+    SceneObject& root = builder.AddRoot(object, parent, "", false);
+    builder.ResolveReferences();
+    builder.Finish();
+    return root;
+}
+
+void CheckScene(Engine& scratch, const Json& document, const std::string& file) {
+    EnsureEngineTypes();
+    const Json& objects = SceneObjects(document, file);
+    FileBuilder builder(scratch, file);
+    for (size_t i = 0; i < objects.size(); ++i)
+        builder.AddRoot(objects[i], nullptr, Placeholder(i), true);
+    builder.ResolveReferences();
+}
+
+void CheckTemplate(Engine& scratch, const Json& object, const std::string& file) {
+    EnsureEngineTypes();
+    FileBuilder builder(scratch, file);
+    builder.AddRoot(object, nullptr, "", false);
+    builder.ResolveReferences();
+}
+
+std::string KeptRoots::Key(const std::string& file, size_t index) {
+    return file + "#" + std::to_string(index);
+}
+
+SceneObject* KeptRoots::Find(const std::string& file, size_t index) const {
+    auto it = roots_.find(Key(file, index));
+    return it == roots_.end() ? nullptr : it->second.get();
+}
+
+void KeptRoots::Remember(const std::string& file, size_t index, SceneObject& root) {
+    roots_[Key(file, index)] = Ref<SceneObject>(root);
+}
+
+}  // namespace ts

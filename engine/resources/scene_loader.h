@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
+#include "engine/core/type_info.h"
+
+namespace ts {
+
+// Builds a scene document ({ "objects": [...] }) read from `file` into the engine's active
+// scene: every object is made, every reference resolved, then the activation hooks run, so
+// "created" sees resolved fields. Roots marked "keep" move to the kept scene. A kept root
+// is made once per file and place in it: while the copy an earlier load of this file made
+// is alive, the root is not built again and references to it reach that copy. On failure
+// nothing of the document is left and SceneDataError says where. Returns the file's roots
+// in file order.
+std::vector<SceneObject*> BuildScene(Engine& engine, const Json& document, const std::string& file);
+
+// One template object built below `parent` (null: the active scene root), its references
+// resolved inside it, then activated.
+SceneObject& BuildTemplate(Engine& engine, const Json& object, const std::string& file,
+                           Transform* parent);
+
+// The same checks without keeping anything: the objects are built in `scratch`, their
+// references resolved, and destroyed again; no hook runs.
+void CheckScene(Engine& scratch, const Json& document, const std::string& file);
+void CheckTemplate(Engine& scratch, const Json& object, const std::string& file);
+
+// Which kept roots each scene file has already made, per engine.
+class KeptRoots : public EngineSystem {
+  public:
+    explicit KeptRoots(Engine&) {}
+    // The living copy of root `index` of `file`, if any.
+    SceneObject* Find(const std::string& file, size_t index) const;
+    void Remember(const std::string& file, size_t index, SceneObject& root);
+
+  private:
+    static std::string Key(const std::string& file, size_t index);
+    std::unordered_map<std::string, Ref<SceneObject>> roots_;
+};
+
+}  // namespace ts

@@ -1,0 +1,106 @@
+#include "engine/resources/validator.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/engine.h"
+#include "engine/resources/json_file.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/scene_data_error.h"
+#include "engine/resources/scene_loader.h"
+
+namespace ts {
+
+namespace {
+
+std::map<std::string, std::vector<TextCheck>, std::less<>>& Registry() {
+    static std::map<std::string, std::vector<TextCheck>, std::less<>> registry;
+    return registry;
+}
+
+// Every .json file below `dir`, in a stable order.
+std::vector<std::filesystem::path> JsonFilesBelow(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(dir)) return files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// "Levels/Level_1" for <root>/resources/Levels/Level_1.json.
+std::string ResourcePathOf(const std::filesystem::path& file, const std::filesystem::path& dir) {
+    std::filesystem::path relative = file.lexically_relative(dir);
+    relative.replace_extension();
+    return relative.generic_string();
+}
+
+std::string FolderOf(std::string_view resourcePath) {
+    return std::string(resourcePath.substr(0, resourcePath.find('/')));
+}
+
+void CheckResource(Engine& scratch, const std::filesystem::path& file,
+                   const std::string& resourcePath, std::vector<std::string>& problems) {
+    Json value = ReadJsonFile(file);
+    std::string folder = FolderOf(resourcePath);
+    if (!Validators::IsTextFolder(folder)) {
+        CheckTemplate(scratch, value, file.string());
+        return;
+    }
+    for (const std::string& problem : Validators::Check(folder, resourcePath, value))
+        problems.push_back(file.string() + ": " + problem);
+}
+
+// Runs one file's checks, turning what they throw into a message.
+template <class F>
+void Collect(const std::filesystem::path& file, std::vector<std::string>& problems, F&& check) {
+    try {
+        check();
+    } catch (const SceneDataError& e) {
+        problems.push_back(e.what());
+    } catch (const std::exception& e) {
+        problems.push_back(file.string() + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+void Validators::Add(std::string folder, TextCheck check) {
+    std::vector<TextCheck>& checks = Registry()[std::move(folder)];
+    if (check) checks.push_back(std::move(check));
+}
+
+bool Validators::IsTextFolder(std::string_view folder) {
+    return Registry().find(folder) != Registry().end();
+}
+
+std::vector<std::string> Validators::Check(std::string_view folder, const std::string& resourcePath,
+                                           const Json& value) {
+    std::vector<std::string> problems;
+    auto it = Registry().find(folder);
+    if (it == Registry().end()) return problems;
+    for (const TextCheck& check : it->second)
+        for (std::string& problem : check(resourcePath, value))
+            problems.push_back(std::move(problem));
+    return problems;
+}
+
+std::vector<std::string> ValidateAssets(const std::vector<std::filesystem::path>& roots) {
+    std::vector<std::string> problems;
+    Collect("", problems, [&] { Resources::SetRoots(roots); });
+    Engine scratch;
+    for (const auto& root : roots) {
+        for (const auto& file : JsonFilesBelow(root / "scenes"))
+            Collect(file, problems,
+                    [&] { CheckScene(scratch, ReadJsonFile(file), file.string()); });
+        std::filesystem::path resources = root / "resources";
+        for (const auto& file : JsonFilesBelow(resources))
+            Collect(file, problems, [&] {
+                CheckResource(scratch, file, ResourcePathOf(file, resources), problems);
+            });
+    }
+    return problems;
+}
+
+}  // namespace ts

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/ref.h"
+#include "engine/input/pointer.h"
+
+namespace ts {
+
+class Button;
+class Canvas;
+class ScrollView;
+
+// Lays out the UI and routes the pointer to it.
+//
+// Layout: at the end of every phase, and right before the draw list is built, each root
+// canvas is put on its camera and the rects below it are placed, so code in any phase
+// sees UI elements (and the sprites and colliders below them) where they belong.
+//
+// Pointer: the input system hands every frame's pointer here before the world gets it.
+// A press goes to the top-most raycast target under it (ElementAt): the nearest enabled
+// button at or above it is pressed, and the nearest enabled scroll view at or above it may
+// start a drag. The button clicks when the pointer comes up over it, unless the press
+// became a drag. Scroll views glide and spring back after the per-frame steps.
+class UiSystem : public EngineSystem, public UiPointerHandler {
+  public:
+    explicit UiSystem(Engine& engine);
+
+    // The object of the top-most raycast-target image, or scroll viewport, under a screen
+    // point: by canvas order, then hierarchy order. Null when there is none.
+    SceneObject* ElementAt(Vec2 screen) const;
+
+    void HandlePointer(const PointerFrame& frame) override;
+    void OnPhase(FramePhase phase) override;
+
+    void LayOut();
+    void LayOut(Canvas& canvas);
+    void Track(Canvas& canvas);
+    void Track(ScrollView& scrollView);
+
+  private:
+    void Press(Vec2 screen);
+    void Hold(Vec2 screen);
+    void Release(Vec2 screen);
+    Button* ButtonAt(Vec2 screen) const;
+
+    Engine& engine_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<ScrollView>> scrollViews_;
+    Ref<Button> pressedButton_;
+    Ref<ScrollView> pressedScroll_;
+    bool pressBecameDrag_ = false;
+};
+
+}  // namespace ts
