@@ -1,5 +1,7 @@
 #include "engine/prefs/prefs_file.h"
 
+#include "engine/core/field_codec.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -13,28 +15,6 @@ using Json = nlohmann::json;
 
 constexpr const char* kInts = "ints";
 constexpr const char* kStrings = "strings";
-
-std::string KindOf(const Json& v) {
-    switch (v.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "a bool";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "an integer";
-        case Json::value_t::number_float:
-            return "a fraction";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::array:
-            return "a list";
-        case Json::value_t::object:
-            return "an object";
-        default:
-            return "something else";
-    }
-}
 
 std::string Place(std::string_view section, std::string_view key) {
     return std::string(section) + "[" + Json(std::string(key)).dump() + "]";
@@ -63,7 +43,7 @@ Json Parse(std::string_view text) {
 
 int ReadInt(const Json& v, const std::string& place) {
     if (!v.is_number_integer())
-        throw PrefsFormatError(place + ": expected an integer, got " + KindOf(v));
+        throw PrefsFormatError(place + ": expected an integer, got " + detail::JsonKind(v));
     if (v.is_number_unsigned() ? v.get<std::uint64_t>() > std::numeric_limits<int>::max()
                                : v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
                                      v.get<std::int64_t>() > std::numeric_limits<int>::max())
@@ -72,7 +52,7 @@ int ReadInt(const Json& v, const std::string& place) {
 }
 
 std::string ReadString(const Json& v, const std::string& place) {
-    if (!v.is_string()) throw PrefsFormatError(place + ": expected a string, got " + KindOf(v));
+    if (!v.is_string()) throw PrefsFormatError(place + ": expected a string, got " + detail::JsonKind(v));
     return v.get<std::string>();
 }
 
@@ -93,13 +73,13 @@ std::string EncodePrefs(const PrefMap& values) {
 PrefMap DecodePrefs(std::string_view text) {
     Json file = Parse(text);
     if (!file.is_object())
-        throw PrefsFormatError("top level: expected an object, got " + KindOf(file));
+        throw PrefsFormatError("top level: expected an object, got " + detail::JsonKind(file));
     PrefMap values;
     for (const auto& [section, entries] : file.items()) {
         if (section != kInts && section != kStrings)
             throw PrefsFormatError("unknown section \"" + section + "\"");
         if (!entries.is_object())
-            throw PrefsFormatError(section + ": expected an object, got " + KindOf(entries));
+            throw PrefsFormatError(section + ": expected an object, got " + detail::JsonKind(entries));
         for (const auto& [key, v] : entries.items()) {
             std::string place = Place(section, key);
             PrefValue value;

@@ -104,7 +104,7 @@ TEST_F(PrefsStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"string where an int belongs", R"({"ints": {"Level": "3"}})",
          "ints[\"Level\"]: expected an integer, got a string"},
         {"fraction where an int belongs", R"({"ints": {"Level": 3.5}})",
-         "ints[\"Level\"]: expected an integer, got a fraction"},
+         "ints[\"Level\"]: expected an integer, got a number"},
         {"int out of range", R"({"ints": {"Level": 4294967296}})",
          "ints[\"Level\"]: 4294967296 does not fit in an int"},
         {"int where a string belongs", R"({"strings": {"Language": 1}})",
