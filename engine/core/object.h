@@ -19,7 +19,8 @@ class Object {
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    // Refs kept past the engine (in statics, say) must read null once the memory is gone.
+    virtual ~Object() { token_->alive = false; }
 
     bool IsAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
