@@ -1,5 +1,6 @@
 // One frame of a busy scene: 300 objects built from scene data through the loader, 50
 // design-time tweens looping forever and 20 scripts each running a sequence that never ends.
+// Each benchmark builds the scene in a runner of its own.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -64,24 +65,53 @@ Json BusyScene() {
     return {{"objects", objects}};
 }
 
-void BM_FrameOfBusyScene(benchmark::State& state) {
+// Builds the busy scene and runs its first frames; false (with the benchmark skipped) when
+// it did not come up as built.
+bool StartBusyScene(HeadlessRunner& runner, benchmark::State& state) {
     RegisterEngineTypes();
     if (!TypeRegistry::Instance().Find("BenchBobber"))
         TypeRegistry::Instance().Register<BenchBobber>("BenchBobber");
-    HeadlessRunner runner;
     BuildScene(runner.engine(), BusyScene(), "busy.json");
     runner.StepFrames(2);  // first frames: sequences start, tweens take their start values
     if (runner.engine().runningSequenceCount() != kSequences ||
         Tweens::LiveCount() != static_cast<size_t>(kTweens)) {
         state.SkipWithError("the busy scene did not come up as built");
-        return;
+        return false;
     }
-    for (auto _ : state) runner.StepFrames(1);
+    return true;
+}
+
+void CountBusyScene(HeadlessRunner& runner, benchmark::State& state) {
     state.counters["objects"] = kObjects;
     state.counters["tweens"] = static_cast<double>(Tweens::LiveCount());
     state.counters["sequences"] = static_cast<double>(runner.engine().runningSequenceCount());
 }
+
+void BM_FrameOfBusyScene(benchmark::State& state) {
+    HeadlessRunner runner;
+    if (!StartBusyScene(runner, state)) return;
+    for (auto _ : state) runner.StepFrames(1);
+    CountBusyScene(runner, state);
+}
 BENCHMARK(BM_FrameOfBusyScene)->Unit(benchmark::kMicrosecond);
+
+// The same with one object in the middle of the hierarchy switched off and on every frame,
+// so the draw list never finds the scene as it left it.
+void BM_FrameOfBusySceneWithAToggle(benchmark::State& state) {
+    HeadlessRunner runner;
+    if (!StartBusyScene(runner, state)) return;
+    SceneObject* toggled = runner.engine().FindByPath("/Item150");
+    if (!toggled) {
+        state.SkipWithError("no /Item150 in the busy scene");
+        return;
+    }
+    for (auto _ : state) {
+        toggled->SetActive(!toggled->activeSelf());
+        runner.StepFrames(1);
+    }
+    CountBusyScene(runner, state);
+}
+BENCHMARK(BM_FrameOfBusySceneWithAToggle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ts

@@ -18,19 +18,6 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     return (qy * qx) * qz;
 }
 
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    // v' = q v q^-1, expanded.
-    Vec3 u{x, y, z};
-    Vec3 t = Vec3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x} * 2.0f;
-    Vec3 c{u.y * t.z - u.z * t.y, u.z * t.x - u.x * t.z, u.x * t.y - u.y * t.x};
-    return v + t * w + c;
-}
-
 static float Wrap360(float deg) {
     float r = std::fmod(deg, 360.0f);
     if (r < 0) r += 360.0f;
@@ -53,12 +40,6 @@ Vec3 Quat::EulerAngles() const {
         ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
     }
     return {Wrap360(ex * kRad2Deg), Wrap360(ey * kRad2Deg), Wrap360(ez * kRad2Deg)};
-}
-
-Quat Quat::Normalized() const {
-    float n = std::sqrt(Dot(*this, *this));
-    if (n == 0.0f) return Identity();
-    return {x / n, y / n, z / n, w / n};
 }
 
 Quat Quat::Slerp(Quat a, Quat b, float t) {

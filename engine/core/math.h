@@ -91,13 +91,25 @@ struct Quat {
     static Quat Euler(float xDeg, float yDeg, float zDeg);
     static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
     Vec3 EulerAngles() const;  // each in [0, 360)
-    Quat operator*(Quat o) const;
-    Vec3 operator*(Vec3 v) const;
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(Vec3 v) const {
+        Vec3 u{x, y, z};
+        Vec3 t = Vec3{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x} * 2.0f;
+        Vec3 c{u.y * t.z - u.z * t.y, u.z * t.x - u.x * t.z, u.x * t.y - u.y * t.x};
+        return v + t * w + c;
+    }
     Quat Inverse() const { return {-x, -y, -z, w}; }
     static float Dot(Quat a, Quat b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static Quat Slerp(Quat a, Quat b, float t);  // shortest arc, t unclamped
     static float Angle(Quat a, Quat b);          // degrees
-    Quat Normalized() const;
+    Quat Normalized() const {
+        float n = std::sqrt(Dot(*this, *this));
+        if (n == 0.0f) return Identity();
+        return {x / n, y / n, z / n, w / n};
+    }
 };
 
 struct Color {

@@ -1,6 +1,9 @@
 #include "engine/physics2d/physics2d.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/renderer.h"
@@ -21,26 +24,49 @@ struct DrawRank {
     }
 };
 
+// Which component types are colliders, found with one dynamic_cast per type: casting
+// every component of the scene on every query cost more than the shape tests.
+class ColliderTypes : public EngineSystem {
+  public:
+    explicit ColliderTypes(Engine&) {}
+
+    Collider2D* AsCollider(Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, isCollider] : known_)
+            if (known == type) return isCollider ? static_cast<Collider2D*>(&component) : nullptr;
+        auto* collider = dynamic_cast<Collider2D*>(&component);
+        known_.emplace_back(type, collider != nullptr);
+        return collider;
+    }
+
+  private:
+    std::vector<std::pair<const std::type_info*, bool>> known_;
+};
+
 template <class Visit>
-void VisitColliders(const Transform& t, int layerMask, size_t& sequence, Visit& visit) {
+void VisitColliders(const Transform& t, int layerMask, ColliderTypes& types, size_t& sequence,
+                    Visit& visit) {
     const SceneObject& object = t.object();
     if (!object.IsAlive() || !object.activeInHierarchy()) return;
     if (LayerMask{layerMask}.Contains(object.layer())) {
         const auto& components = object.components();
         for (size_t i = 1; i < components.size(); ++i)  // [0] is always the Transform
-            if (auto* collider = dynamic_cast<Collider2D*>(components[i].get()))
+            if (Collider2D* collider = types.AsCollider(*components[i]))
                 if (collider->IsAlive() && collider->enabled()) visit(*collider, sequence++);
     }
-    for (const Transform* child : t.children()) VisitColliders(*child, layerMask, sequence, visit);
+    for (const Transform* child : t.children())
+        VisitColliders(*child, layerMask, types, sequence, visit);
 }
 
 // Calls visit(collider, sequence) for every collider that takes part in a query, in
 // hierarchy order.
 template <class Visit>
 void ForEachQueryCollider(int layerMask, Visit visit) {
+    Engine& engine = Engine::Current();
+    ColliderTypes& types = engine.System<ColliderTypes>();
     size_t sequence = 0;
-    for (const Transform* root : Engine::Current().AllRoots())
-        VisitColliders(*root, layerMask, sequence, visit);
+    for (const Transform* root : engine.AllRoots())
+        VisitColliders(*root, layerMask, types, sequence, visit);
 }
 
 RaycastHit2D HitOn(Collider2D& collider, Vec2 point, float distance) {

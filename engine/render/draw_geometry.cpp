@@ -23,12 +23,14 @@ int CornerIndex(int x, int y) {
 }  // namespace
 
 Quad ProjectRect(const Transform& transform, Rect local) {
-    Vec3 position = transform.position();
-    Quat rotation = transform.rotation();
+    Vec2 origin = transform.position().xy();
+    Quat q = transform.rotation();
     Vec3 scale = transform.lossyScale();
-    auto corner = [&](float x, float y) {
-        return (position + rotation * Vec3::Scale(scale, {x, y, 0})).xy();
-    };
+    // Where the local x and y axes land on the screen plane: the first two columns of the
+    // rotation, scaled, with their z dropped.
+    Vec2 axisX = Vec2{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z)} * scale.x;
+    Vec2 axisY = Vec2{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z)} * scale.y;
+    auto corner = [&](float x, float y) { return origin + axisX * x + axisY * y; };
     float x0 = local.x, y0 = local.y, x1 = local.x + local.width, y1 = local.y + local.height;
     return {corner(x0, y0), corner(x1, y0), corner(x1, y1), corner(x0, y1)};
 }
@@ -74,10 +76,6 @@ Rect Intersect(Rect a, Rect b) {
           y1 = std::min(a.y + a.height, b.y + b.height);
     if (x1 <= x0 || y1 <= y0) return {a.x, a.y, 0, 0};
     return {x0, y0, x1 - x0, y1 - y0};
-}
-
-Rect CenteredRect(Vec2 center, Vec2 size) {
-    return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
 }
 
 }  // namespace ts

@@ -26,6 +26,8 @@ Rect BoundsOf(const Quad& quad);
 // The overlap of two rectangles; zero-sized at a's corner when they do not meet.
 Rect Intersect(Rect a, Rect b);
 // A rectangle of `size` centred on `center`.
-Rect CenteredRect(Vec2 center, Vec2 size);
+inline Rect CenteredRect(Vec2 center, Vec2 size) {
+    return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+}
 
 }  // namespace ts

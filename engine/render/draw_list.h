@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/render/color_tags.h"
+#include "engine/render/component_roles.h"
+#include "engine/render/drawable.h"
 #include "engine/render/fill_method.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask_interaction.h"
@@ -17,6 +19,7 @@
 namespace ts {
 
 class ParticleEffect;
+struct MaskArea;
 
 enum class DrawKind { Sprite, Text, Image, Particle };
 
@@ -95,11 +98,30 @@ class RenderSystem : public EngineSystem {
     void Track(ParticleEffect& effect);
 
   private:
+    // A drawable found by the walk, asked for its items once every mask is known.
+    struct PendingDraw {
+        const Drawable* drawable;
+        int scope;  // index into scopes_
+        int hierarchyIndex;
+    };
+    struct SortKey {
+        int sortingOrder;
+        int hierarchyIndex;
+        int made;  // where it was made, which keeps an object's items in their order
+    };
+
     void AdvanceParticles();
+    void Scan(const Transform& transform, DrawScope scope, std::vector<MaskArea>& masks);
+    void SortItems();
 
     Engine& engine_;
     DrawList list_;
-    std::vector<DrawItem> unsorted_;
+    ComponentRoles roles_;
+    std::vector<PendingDraw> pending_;
+    std::vector<DrawScope> scopes_;
+    int nextHierarchyIndex_ = 0;
+    std::vector<DrawItem> sorted_;  // where items go when their order changes
+    std::vector<SortKey> keys_;
     std::vector<std::function<void()>> beforeBuild_;
     std::vector<Ref<ParticleEffect>> particles_;
 };
