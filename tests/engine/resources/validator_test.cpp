@@ -22,8 +22,8 @@ class ValidatorTest : public ::testing::Test {
     }
 };
 
-TEST_F(ValidatorTest, ShippedAssetsAndTheFixturesPass) {
-    EXPECT_EQ(ValidateAssets(Resources::BuiltInRoots()), std::vector<std::string>{});
+// The shipped assets need the game's script types; the game's tests validate them.
+TEST_F(ValidatorTest, TheFixturesPass) {
     EXPECT_EQ(ValidateAssets({DataRoot()}), std::vector<std::string>{});
 }
 
