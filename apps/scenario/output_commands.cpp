@@ -1,15 +1,13 @@
-#include <stdexcept>
-
 #include "apps/scenario/command_handlers.h"
 #include "apps/scenario/scenario_session.h"
 #include "apps/scenario/state_dump.h"
+#include "platform/sdl/snapshot.h"
 
 namespace ts::commands {
 
-void Snapshot(ScenarioSession&, const ScenarioStep& step) {
-    throw std::runtime_error("snapshot " + step.args[0].text +
-                             ": pictures need the desktop renderer, which this build does "
-                             "not have yet");
+// A relative file is taken from the working directory, as `dump` takes it.
+void Snapshot(ScenarioSession& session, const ScenarioStep& step) {
+    WriteSnapshot(session.engine(), step.args[0].text);
 }
 
 void Dump(ScenarioSession& session, const ScenarioStep& step) {

@@ -1,20 +1,54 @@
 #include "apps/tensteps/command_line.h"
 
+#include <charconv>
 #include <stdexcept>
 
 namespace ts {
 
+namespace {
+
+// What an option's value is, for the message when it is missing.
+const char* ValueOf(const std::string& option) {
+    if (option == "--assets" || option == "--data-dir") return "a directory";
+    if (option == "--scene") return "a scene name";
+    if (option == "--frames") return "a number of frames";
+    if (option == "--dump-on-quit" || option == "--screenshot-on-quit") return "a file";
+    return nullptr;
+}
+
+std::uint64_t FrameCount(const std::string& text) {
+    std::uint64_t frames = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (error != std::errc() || end != text.data() + text.size() || frames == 0)
+        throw std::invalid_argument("--frames needs a number of frames, not " + text);
+    return frames;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    bool windowOption = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--assets" || arg == "--data-dir") {
-            if (i + 1 == args.size()) throw std::invalid_argument(arg + " needs a directory");
-            std::filesystem::path dir = args[++i];
-            if (arg == "--assets")
-                line.assetRoots.push_back(dir);
-            else
-                line.dataDir = dir;
+        if (const char* value = ValueOf(arg)) {
+            if (i + 1 == args.size()) throw std::invalid_argument(arg + " needs " + value);
+            const std::string& given = args[++i];
+            if (arg == "--assets") {
+                line.assetRoots.emplace_back(given);
+            } else if (arg == "--data-dir") {
+                line.dataDir = given;
+            } else {
+                windowOption = true;
+                if (arg == "--scene")
+                    line.scene = given;
+                else if (arg == "--frames")
+                    line.frameLimit = FrameCount(given);
+                else if (arg == "--dump-on-quit")
+                    line.dumpOnQuit = given;
+                else
+                    line.screenshotOnQuit = given;
+            }
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw std::invalid_argument("unknown option " + arg);
         } else if (line.command.empty()) {
@@ -23,6 +57,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.arguments.push_back(arg);
         }
     }
+    if (windowOption && !line.command.empty())
+        throw std::invalid_argument(line.command +
+                                    " does not open the window; --scene, --frames, "
+                                    "--dump-on-quit and --screenshot-on-quit are the window's");
     return line;
 }
 

@@ -3,14 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "apps/scenario/scenario_extension.h"
 #include "apps/scenario/scenario_runner.h"
 #include "apps/scenario/scenario_session.h"
 #include "apps/scenario/state_dump.h"
 #include "apps/tensteps/command_line.h"
+#include "apps/tensteps/game_scenario_extension.h"
+#include "apps/tensteps/scenario_snapshot.h"
+#include "apps/tensteps/window_run.h"
 #include "engine/log/log.h"
 #include "engine/resources/register.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/validator.h"
+#include "game/register_game_types.h"
 
 namespace {
 
@@ -18,8 +23,12 @@ constexpr int kUsageError = 2;
 
 constexpr const char* kUsage =
     "usage: tensteps run FILE.scn [--data-dir DIR] [--assets DIR]...\n"
+    "       tensteps snapshot FILE.scn OUT.png [--data-dir DIR] [--assets DIR]...\n"
     "       tensteps validate [--assets DIR]...\n"
-    "       tensteps dump SCENE OUT.json [--data-dir DIR] [--assets DIR]...\n";
+    "       tensteps dump SCENE OUT.json [--data-dir DIR] [--assets DIR]...\n"
+    "       tensteps [--scene NAME] [--data-dir DIR] [--assets DIR]... [--frames N]\n"
+    "                [--dump-on-quit OUT.json] [--screenshot-on-quit OUT.png]\n"
+    "                the game in a window, from the GamePlay scene unless --scene says\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "tensteps: " << problem << "\n" << kUsage;
@@ -33,9 +42,16 @@ ts::ScenarioOptions OptionsOf(const ts::CommandLine& line) {
     return options;
 }
 
-int Run(const ts::CommandLine& line) {
+int Run(const ts::CommandLine& line, const std::vector<ts::ScenarioExtension*>& extensions) {
     if (line.arguments.size() != 1) return Usage("run takes one scenario file");
-    return ts::RunScenarioFile(line.arguments[0], OptionsOf(line), std::cerr);
+    return ts::RunScenarioFile(line.arguments[0], OptionsOf(line), std::cerr, extensions);
+}
+
+int Snapshot(const ts::CommandLine& line, const std::vector<ts::ScenarioExtension*>& extensions) {
+    if (line.arguments.size() != 2)
+        return Usage("snapshot takes a scenario file and an output picture");
+    return ts::RunScenarioSnapshot(line.arguments[0], line.arguments[1], OptionsOf(line), std::cerr,
+                                   extensions);
 }
 
 int Validate(const ts::CommandLine& line) {
@@ -71,15 +87,17 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         return Usage(e.what());
     }
-    if (line.command.empty()) {
-        std::cerr << "tensteps: the desktop window comes with the SDL backend, which this build "
-                     "does not have yet; headless commands work:\n"
-                  << kUsage;
-        return kUsageError;
-    }
     ts::RegisterEngineTypes();
+    ts::RegisterGameTypes();
     ts::Log::SetConsoleLevel(ts::LogLevel::Warning);
-    if (line.command == "run") return Run(line);
+
+    // What the game adds to scenario runs (run and snapshot): ads outcomes, its events.
+    ts::GameScenarioExtension game;
+    std::vector<ts::ScenarioExtension*> extensions{&game};
+
+    if (line.command.empty()) return ts::PlayInWindow(line, std::cerr);
+    if (line.command == "run") return Run(line, extensions);
+    if (line.command == "snapshot") return Snapshot(line, extensions);
     if (line.command == "validate") return Validate(line);
     if (line.command == "dump") return Dump(line);
     return Usage("unknown command " + line.command);

@@ -180,9 +180,6 @@ TEST_F(ScenarioCommands, ExpectationsSayWhatTheySaw) {
         {"expect event lvl_0_comp",
          "t.scn:2: expect event needs the game's analytics events, and no extension provides "
          "them\n"},
-        {"snapshot out.png",
-         "t.scn:2: snapshot out.png: pictures need the desktop renderer, which this build does "
-         "not have yet\n"},
     };
     for (const LineCase& c : cases) {
         int status = Run("scene Probe\n" + c.lines);

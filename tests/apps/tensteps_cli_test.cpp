@@ -62,7 +62,7 @@ TEST_F(TenstepsCommand, UsageFaultsExitWithTwo) {
         std::string says;
     };
     const Case cases[] = {
-        {"", "the desktop window comes with the SDL backend"},
+        {"--frames", "tensteps: --frames needs a number of frames"},
         {"frobnicate", "tensteps: unknown command frobnicate"},
         {"run", "tensteps: run takes one scenario file"},
         {"run a.scn b.scn", "tensteps: run takes one scenario file"},

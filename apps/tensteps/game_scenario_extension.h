@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/scenario/scenario_extension.h"
+
+namespace ts {
+
+class Engine;
+
+// What the game adds to scenario runs:
+//   ads next reward|close|fail   how the next rewarded video of the shipped local ad networks
+//                                ends; it then ends at once, without its overlay, and videos
+//                                nobody spoke of end with the reward
+//   expect event NAME            NAME is among the analytics events the run wrote to
+//                                events.jsonl in its data directory
+//   test level NAME              from the next scene load on, GamePlay plays the level
+//                                template NAME in every slot of its level list
+// Attach hands the session's video endings to the local ad networks until this extension
+// is destroyed, so it must not outlive the session it was attached to while videos play.
+class GameScenarioExtension : public ScenarioExtension {
+  public:
+    GameScenarioExtension() = default;
+    ~GameScenarioExtension() override;
+    GameScenarioExtension(const GameScenarioExtension&) = delete;
+    GameScenarioExtension& operator=(const GameScenarioExtension&) = delete;
+
+    void AddCommands(ScenarioCommandTable& commands) override;
+    void Attach(ScenarioSession& session) override;
+    std::optional<std::vector<std::string>> SentEvents() const override;
+
+  private:
+    ScenarioSession* session_ = nullptr;
+};
+
+// From the next scene load on, `engine` builds its scenes from the asset roots as usual,
+// except that the level list of every GameManager (its levelsNames) names `levelName` in
+// each slot. The list keeps its length, so progress advances and wraps as in the shipped
+// game while every level index plays that one template.
+void PlayLevelInEverySlot(Engine& engine, const std::string& levelName);
+
+}  // namespace ts

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/describe.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
+#include "game/core/hint_step.h"
+
+namespace ts {
+
+// One idle-help indicator: the picture that points at a step, and the hint entry of that
+// step, so the help skips steps already solved.
+struct HelpIndicatorID {
+    Ref<SceneObject> indicator;
+    int hintVal = kNoHintStep;
+
+    static void Describe(Describer<HelpIndicatorID>& d) {
+        d.Field("indicator", &HelpIndicatorID::indicator)
+            .Field("hintVal", &HelpIndicatorID::hintVal);
+    }
+};
+
+}  // namespace ts

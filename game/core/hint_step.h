@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ts {
+
+// The hint step of an action that completes none.
+inline constexpr int kNoHintStep = 100;
+
+// A correct action solved hint step `hintNumber` (counted from 0) of the current level:
+// the matching line of the hint list shows as completed and the step goes to analytics as
+// "lvl_" + "Level" + "_step_" + hintNumber. kNoHintStep reports nothing. Every companion
+// reports through here, so a step is told the same way in every level.
+void ReportHintStep(int hintNumber);
+
+}  // namespace ts

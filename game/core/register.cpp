@@ -1,0 +1,16 @@
+#include "game/core/register.h"
+
+#include "engine/core/describe.h"
+#include "game/core/game_manager.h"
+#include "game/core/help_indicator_id.h"
+
+namespace ts {
+
+void RegisterCoreGameTypes() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    if (registry.Find("GameManager")) return;
+    registry.Register<GameManager>("GameManager");
+    registry.Register<HelpIndicatorID>("HelpIndicatorID");
+}
+
+}  // namespace ts

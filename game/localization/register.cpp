@@ -1,0 +1,26 @@
+#include "game/localization/register.h"
+
+#include "engine/core/describe.h"
+#include "engine/resources/validator.h"
+#include "game/localization/fix_arabic_3d_text.h"
+#include "game/localization/json_file_validator.h"
+#include "game/localization/language_tables.h"
+#include "game/localization/localization_manager.h"
+#include "game/localization/localized_text.h"
+
+namespace ts {
+
+void RegisterLocalizationGameTypes() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.Register<LocalizationManager>("LocalizationManager");
+    registry.Register<LocalizedText>("LocalizedText");
+    registry.Register<FixArabic3DText>("FixArabic3DText");
+    registry.Register<JsonFileValidator>("JsonFileValidator");
+    static const bool tablesChecked = [] {
+        Validators::Add(std::string(kLanguagesFolder), CheckLanguageTable);
+        return true;
+    }();
+    (void)tablesChecked;
+}
+
+}  // namespace ts

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/core/script.h"
+
+namespace ts {
+
+template <class T>
+class Describer;
+
+// Starts the game-analytics service at launch. Persists across scene loads; a later
+// instance destroys its own scene object.
+class Analytics : public Script {
+  public:
+    static Ref<Analytics> instance;
+
+    ~Analytics() override;
+    void OnCreated() override;
+
+    static void Describe(Describer<Analytics>& d);
+};
+
+}  // namespace ts

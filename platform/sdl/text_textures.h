@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/color_tags.h"
+#include "engine/render/text_alignment.h"
+#include "platform/sdl/font_set.h"
+
+namespace ts {
+
+// A text drawn into a texture: its lines one under the other, each aligned inside the
+// texture's width, with `pad` pixels of room above the first line and below the last for the
+// parts of letters that reach out of their line.
+struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int pad = 0;
+};
+
+// Texts as textures of one renderer, drawn once and kept while they are shown. The colours
+// of the runs are drawn in; their alpha is drawn relative to `alpha`, which the caller applies
+// when it draws the texture, so a text fading in or out reuses one texture.
+class TextTextures {
+  public:
+    TextTextures(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextTextures();
+    TextTextures(const TextTextures&) = delete;
+    TextTextures& operator=(const TextTextures&) = delete;
+
+    struct Request {
+        const std::vector<TextRun>* runs = nullptr;
+        float alpha = 1;     // of the whole text
+        int linePixels = 0;  // line height
+        int wrapWidth = 0;   // 0: lines as long as they are
+        TextAlignment alignment = TextAlignment::Center;
+        bool rightToLeft = false;
+    };
+    // Null when nothing would show.
+    const TextImage* Get(const Request& request);
+    // Textures not asked for in the last few hundred frames are let go.
+    void EndFrame();
+    size_t size() const { return images_.size(); }
+
+  private:
+    struct Entry {
+        TextImage image;
+        std::uint64_t lastUse = 0;
+    };
+    TextImage Render(const Request& request);
+
+    SDL_Renderer* renderer_;
+    FontSet& fonts_;
+    std::unordered_map<std::string, Entry> images_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace ts

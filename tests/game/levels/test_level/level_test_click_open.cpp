@@ -1,0 +1,9 @@
+#include "tests/game/levels/test_level/level_test_click_open.h"
+
+namespace ts {
+
+bool Level_Test_ClickOpen::LevelAllows() const {
+    return level && !level->isWin && !level->isDeath && !LevelIsBusy();
+}
+
+}  // namespace ts
