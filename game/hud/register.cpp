@@ -1,6 +1,7 @@
 #include "game/hud/register.h"
 
 #include "engine/core/describe.h"
+#include "game/hud/hint_list_layout.h"
 #include "game/hud/hint_text.h"
 #include "game/hud/hints_manager.h"
 #include "game/hud/level_hints.h"
@@ -16,6 +17,7 @@ void RegisterHudGameTypes() {
     types.Register<HintsManager>("HintsManager");
     types.Register<Level_Hints>("Level_Hints");
     types.Register<HintText>("HintText");
+    types.Register<HintListLayout>("HintListLayout");
 }
 
 }  // namespace ts
