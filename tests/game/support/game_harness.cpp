@@ -46,12 +46,12 @@ void GameHarness::PrepareLaunch() {
     LocalRewardedNetwork::Reset();
 }
 
-GameHarness::GameHarness() {
+GameHarness::GameHarness(const std::string& levelInEverySlot) {
     PrepareLaunch();
     session_ = std::make_unique<ScenarioSession>(HarnessOptions(),
                                                  std::vector<ScenarioExtension*>{&extension_});
     extension_.Attach(*session_);
-    PlayLevelInEverySlot(engine(), kTestLevel);
+    if (!levelInEverySlot.empty()) PlayLevelInEverySlot(engine(), levelInEverySlot);
 }
 
 GameHarness::~GameHarness() = default;

@@ -30,7 +30,8 @@ class GameHarness {
   public:
     static constexpr const char* kTestLevel = "Level_Test";
 
-    GameHarness();
+    // `levelInEverySlot` empty plays the shipped level list, so that "Level" picks the level.
+    explicit GameHarness(const std::string& levelInEverySlot = kTestLevel);
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
