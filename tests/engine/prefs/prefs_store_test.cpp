@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/atomic_file.h"
 #include "engine/prefs/prefs_store.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace ts {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/prefs/prefs.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace ts {
 namespace {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "tests/tools/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/emoji_bake/code_points.h"
 #include "tools/emoji_bake/emoji_bake.h"
 #include "tools/emoji_bake/emoji_font.h"

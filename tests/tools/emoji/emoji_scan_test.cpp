@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "tests/tools/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/emoji_bake/emoji_scan.h"
 
 namespace ts::bake {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "tests/tools/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/sound_bake/espeak_voice.h"
 #include "tools/sound_bake/sound_bake.h"
 #include "tools/sound_bake/synth.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "tests/tools/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/sound_bake/wav.h"
 
 namespace ts::bake {

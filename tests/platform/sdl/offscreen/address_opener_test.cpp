@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/log/log.h"
-#include "tests/platform/sdl/offscreen/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace ts {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "tests/platform/sdl/offscreen/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace ts {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "tests/platform/sdl/offscreen/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace ts {
 namespace {

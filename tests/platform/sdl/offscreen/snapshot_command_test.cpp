@@ -10,7 +10,7 @@
 #include "apps/scenario/scenario_runner.h"
 #include "platform/sdl/png_file.h"
 #include "tests/platform/sdl/offscreen/picture_probe.h"
-#include "tests/platform/sdl/offscreen/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace ts {
 namespace {
