@@ -4,6 +4,12 @@
 #include "game/audio/register.h"
 #include "game/core/register.h"
 #include "game/hud/register.h"
+#include "game/levels/level01/register.h"
+#include "game/levels/level02/register.h"
+#include "game/levels/level03/register.h"
+#include "game/levels/level04/register.h"
+#include "game/levels/level05/register.h"
+#include "game/levels/level06/register.h"
 #include "game/localization/register.h"
 #include "game/services/register.h"
 
@@ -16,6 +22,12 @@ void RegisterGameTypes() {
     RegisterLocalizationGameTypes();
     RegisterServicesGameTypes();
     RegisterAdsGameTypes();
+    RegisterLevel01Types();
+    RegisterLevel03Types();
+    RegisterLevel02Types();
+    RegisterLevel04Types();
+    RegisterLevel05Types();
+    RegisterLevel06Types();
 }
 
 }  // namespace ts

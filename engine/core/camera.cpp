@@ -13,18 +13,40 @@ int Screen::height() {
     return Engine::Current().screenHeight;
 }
 
+namespace {
+
+Camera* FirstMainCamera(Transform& t) {
+    SceneObject& o = t.object();
+    if (!o.IsAlive() || !o.activeInHierarchy()) return nullptr;
+    for (const auto& c : o.components())
+        if (auto* camera = dynamic_cast<Camera*>(c.get()))
+            if (camera->IsAlive() && camera->enabled() && camera->isMain) return camera;
+    for (Transform* child : t.children())
+        if (Camera* camera = FirstMainCamera(*child)) return camera;
+    return nullptr;
+}
+
+// The UI, input and physics ask for the main camera many times a frame; the answer is
+// looked up once a frame and kept while that camera stays usable.
+struct MainCameraCache {
+    const Engine* engine = nullptr;
+    std::uint64_t frame = 0;
+    Ref<Camera> camera;
+};
+
+}  // namespace
+
 Camera* Camera::Main() {
+    static MainCameraCache cache;
+    Engine& engine = Engine::Current();
+    Camera* cached = cache.camera.get();
+    if (cache.engine == &engine && cache.frame == engine.frameCount() && cached &&
+        cached->enabled() && cached->isMain && cached->object().activeInHierarchy())
+        return cached;
     Camera* found = nullptr;
-    Engine::Current().ForEachObject(
-        [&](SceneObject& o) {
-            if (found) return;
-            for (Camera* c : o.GetComponents<Camera>())
-                if (c->enabled() && c->isMain) {
-                    found = c;
-                    return;
-                }
-        },
-        false);
+    for (Transform* root : engine.AllRoots())
+        if ((found = FirstMainCamera(*root))) break;
+    cache = {&engine, engine.frameCount(), found};
     return found;
 }
 

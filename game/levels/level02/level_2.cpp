@@ -1,0 +1,163 @@
+#include "game/levels/level02/level_2.h"
+
+#include "engine/core/describe.h"
+#include "engine/tween/tweens.h"
+#include "game/core/level_sound.h"
+#include "game/hud/ui_manager.h"
+
+namespace ts {
+
+namespace {
+
+constexpr float kHelpSeconds = 5;
+constexpr float kVolleyX = 1.3f;
+constexpr float kVolleySeconds = 1.5f;
+constexpr float kBlowPush = 0.236f;
+
+void Show(const Ref<SceneObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void Level_2::OnFirstFrame() {
+    StartSequence(Opening());
+}
+
+// The other girl blows the caterpillar over, ours blows it back, and the other girl blows
+// it over once more; then it is the player's turn.
+Sequence Level_2::Opening() {
+    BeginLevel(blowSteps, totalBlowSteps);
+    Show(secondGirlHelp, true);
+    Show(myGirlBlow, true);
+    Show(myGirlSimple, false);
+    co_await Wait(1.5);
+
+    PlayLevelSound(blowClip);
+    if (caterPillar) Tweens::MoveX(*caterPillar, -kVolleyX, kVolleySeconds).Ease(Ease::Linear);
+    co_await Wait(kVolleySeconds);
+
+    Show(secondGirlHelp, false);
+    PlayLevelSound(blowClip);
+    if (caterPillar) Tweens::MoveX(*caterPillar, kVolleyX, kVolleySeconds).Ease(Ease::Linear);
+    if (blowFxRender) blowFxRender->SetEnabled(true);
+    co_await Wait(kVolleySeconds);
+
+    if (blowFxRender) blowFxRender->SetEnabled(false);
+    Show(secondGirlHelp, true);
+    co_await Wait(0.5);
+
+    PlayLevelSound(blowClip);
+    if (caterPillar) Tweens::MoveX(*caterPillar, -kVolleyX, kVolleySeconds).Ease(Ease::Linear);
+    co_await Wait(kVolleySeconds);
+
+    Show(secondGirlHelp, false);
+    Show(myGirlSimple, true);
+    Show(myGirlBlow, false);
+    PlayLevelSound(helpClip);
+    StartIdleHelp(kHelpSeconds);
+}
+
+void Level_2::OnUpdate() {
+    if (isWin || isDeath) return;
+    TickIdleHelp();
+    TapEffect();
+}
+
+void Level_2::BlowEffect(Ref<SceneObject> blowObj, bool isDeathObj) {
+    blowSteps += 1;
+    StartSequence(_blow(blowObj, isDeathObj));
+}
+
+Sequence Level_2::_blow(Ref<SceneObject> blowObj, bool isDeathObj) {
+    RestartIdleHelp(kHelpSeconds);
+    co_await NextFrame();
+    if (isDeathObj) {
+        isDeath = true;
+        HideCaterpillar();
+        Show(myGirlFail_1, true);
+        Show(myGirlSimple, false);
+        Show(blowObj, true);
+        co_await Wait(0.5);
+        Show(myGirlFail_1, false);
+        Show(myGirlFail_2, true);
+        StartSequence(onDeath(0));
+        co_return;
+    }
+    Show(blowObj, true);
+    if (blowFxRender) blowFxRender->SetEnabled(true);
+    Show(myGirlBlow, true);
+    Show(myGirlSimple, false);
+    if (caterPillar)
+        Tweens::MoveX(*caterPillar, kBlowPush, timeForBlow).Relative().Ease(Ease::Linear);
+    co_await Wait(timeForBlow);
+    if (blowFxRender) blowFxRender->SetEnabled(false);
+    Show(blowObj, false);
+    Show(myGirlSimple, true);
+    Show(myGirlBlow, false);
+    CheckWinCondition();
+}
+
+void Level_2::CheckWinCondition() {
+    if (isWin || isDeath) return;
+    UIManager::Instance()->UpdateBar(blowSteps, totalBlowSteps);
+    if (blowSteps != totalBlowSteps) {
+        timerToHelp = kHelpSeconds;
+        return;
+    }
+    isWin = true;
+    HideCaterpillar();
+    Show(otherGirlFail, true);
+    Show(otherGirlSimple, false);
+    StartSequence(onWin());
+    if (_Timer) _Timer->isLevelFinished = true;
+    PlayLevelSound(ughClip);
+}
+
+void Level_2::OnFail() {
+    isDeath = true;
+    UIManager::Instance()->ShowLevelLoseScreen(0);
+}
+
+Sequence Level_2::onWin() {
+    Show(myGirlWin, true);
+    Show(myGirlSimple, false);
+    MarkWinStarted();
+    co_await Wait(2);
+    UIManager::Instance()->ShowLevelWinScreen(1);
+}
+
+// A trap's failure has played its pictures already; only a caller's own lead-in waits.
+Sequence Level_2::onDeath(float wait) {
+    MarkDeathStarted();
+    if (wait > 0) co_await Wait(wait);
+    co_await Wait(2);
+    UIManager::Instance()->ShowLevelLoseScreen(0);
+}
+
+void Level_2::HideCaterpillar() {
+    if (caterPillar && caterPillar->parent()) caterPillar->parent()->object().SetActive(false);
+}
+
+void Level_2::Describe(Describer<Level_2>& d) {
+    LevelScript::Describe(d);
+    LevelScript::DescribeIdleHelp(d);
+    d.Field("blowFxRender", &Level_2::blowFxRender)
+        .Field("myGirlSimple", &Level_2::myGirlSimple)
+        .Field("myGirlBlow", &Level_2::myGirlBlow)
+        .Field("myGirlFail_1", &Level_2::myGirlFail_1)
+        .Field("myGirlFail_2", &Level_2::myGirlFail_2)
+        .Field("myGirlWin", &Level_2::myGirlWin)
+        .Field("otherGirlSimple", &Level_2::otherGirlSimple)
+        .Field("otherGirlFail", &Level_2::otherGirlFail)
+        .Field("secondGirlHelp", &Level_2::secondGirlHelp)
+        .Field("caterPillar", &Level_2::caterPillar)
+        .Field("totalBlowSteps", &Level_2::totalBlowSteps)
+        .Field("timeForBlow", &Level_2::timeForBlow)
+        .Field("ughClip", &Level_2::ughClip)
+        .Field("helpClip", &Level_2::helpClip)
+        .Field("blowClip", &Level_2::blowClip)
+        .Method("OnFail", &Level_2::OnFail);
+}
+
+}  // namespace ts

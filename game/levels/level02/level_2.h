@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+#include "engine/core/transform.h"
+#include "engine/render/particle_effect.h"
+#include "game/core/level_script.h"
+
+namespace ts {
+
+template <class T>
+class Describer;
+
+// Two girls blow a caterpillar at each other. After the opening volleys the player drops
+// things from the room on the left girl; each one makes her blow once more and pushes the
+// caterpillar towards the other girl, who is beaten at the last blow. Traps (a thing, a
+// locker) stay shut until the seventh blow; using a trap thing fails the level.
+class Level_2 : public LevelScript {
+  public:
+    Level_2() { timerToHelp = 5; }
+
+    Ref<ParticleEffect> blowFxRender;
+    Ref<SceneObject> myGirlSimple;
+    Ref<SceneObject> myGirlBlow;
+    Ref<SceneObject> myGirlFail_1;
+    Ref<SceneObject> myGirlFail_2;
+    Ref<SceneObject> myGirlWin;
+    Ref<SceneObject> otherGirlSimple;
+    Ref<SceneObject> otherGirlFail;
+    Ref<SceneObject> secondGirlHelp;
+    Ref<Transform> caterPillar;
+
+    int blowSteps = 0;
+    int totalBlowSteps = 11;
+    float timeForBlow = 1;
+
+    AudioClipPtr ughClip;
+    AudioClipPtr helpClip;
+    AudioClipPtr blowClip;
+
+    // The blow count at which traps start to react.
+    static constexpr int kFirstTrapBlow = 7;
+
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+    // An accepted thing: one more blow (traps count too), shown with `blowObj`.
+    void BlowEffect(Ref<SceneObject> blowObj, bool isDeathObj);
+    void CheckWinCondition() override;
+    // The give-up: the lose screen at once.
+    void OnFail();
+
+    Sequence onWin() override;
+    Sequence onDeath(float wait) override;
+
+    // Whether a trap may be used now.
+    bool TrapsOpen() const { return blowSteps >= kFirstTrapBlow; }
+
+    static void Describe(Describer<Level_2>& d);
+
+  private:
+    Sequence Opening();
+    Sequence _blow(Ref<SceneObject> blowObj, bool isDeathObj);
+    void HideCaterpillar();
+};
+
+}  // namespace ts

@@ -1,0 +1,15 @@
+#include "game/levels/level05/level_5_click_open.h"
+
+#include "game/core/level_sound.h"
+
+namespace ts {
+
+bool Level_5_ClickOpen::LevelAllows() const {
+    return !level || (!level->isWin && !level->isDeath);
+}
+
+void Level_5_ClickOpen::OnTapped() {
+    PlayLevelSound(mySoundClip2);
+}
+
+}  // namespace ts

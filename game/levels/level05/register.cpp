@@ -1,0 +1,17 @@
+#include "game/levels/level05/register.h"
+
+#include "engine/core/describe.h"
+#include "game/levels/level05/level_5.h"
+#include "game/levels/level05/level_5_click_open.h"
+#include "game/levels/level05/level_5_object.h"
+
+namespace ts {
+
+void RegisterLevel05Types() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.Register<Level_5>("Level_5");
+    registry.Register<Level_5_Object>("Level_5_Object");
+    registry.Register<Level_5_ClickOpen>("Level_5_ClickOpen");
+}
+
+}  // namespace ts

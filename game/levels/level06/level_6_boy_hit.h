@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/core/script.h"
+#include "game/core/hint_step.h"
+#include "game/levels/level06/level_6.h"
+
+namespace ts {
+
+template <class T>
+class Describer;
+
+// A tap on the boy that counts at the step of its id, once. The boy carries one of these
+// for every step that is done by tapping him.
+class Level_6_BoyHit : public Script {
+  public:
+    int myHintNumberValue = kNoHintStep;
+    Ref<Level_6> level;
+    int id = 0;
+    bool isMouseDown = false;
+
+    void OnPointerPressed(const PointerEvent& event) override;
+
+    static void Describe(Describer<Level_6_BoyHit>& d);
+};
+
+}  // namespace ts
