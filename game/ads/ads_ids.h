@@ -19,7 +19,6 @@ class AdsIds : public Script {
 
     static Ref<AdsIds> instance;
 
-    ~AdsIds() override;
     void OnCreated() override;
 
     static void Describe(Describer<AdsIds>& d);

@@ -1,5 +1,7 @@
 #include "game/ads/ads_manager.h"
 
+#include "game/core/first_instance.h"
+
 #include <cstdint>
 
 #include "engine/core/describe.h"
@@ -46,15 +48,9 @@ AdsManager::~AdsManager() {
 }
 
 void AdsManager::OnCreated() {
-    Engine& engine = Engine::Current();
-    if (instance && instance.get() != this) {
-        engine.Destroy(object());
-        return;
-    }
-    instance = this;
+    if (!KeepFirstInstance(instance, *this)) return;
     RewardedAdUnitId.clear();
-    engine.KeepAcrossLoads(object());
-    MainThread::Attach(engine);
+    MainThread::Attach(Engine::Current());
     Invoke("LoadAds", kLoadAdsDelay);
 }
 

@@ -1,7 +1,7 @@
 #include "game/services/analytics.h"
 
 #include "engine/core/describe.h"
-#include "engine/core/engine.h"
+#include "game/core/first_instance.h"
 #include "game/services/analytics_services.h"
 #include "game/services/service_call.h"
 
@@ -9,18 +9,8 @@ namespace ts {
 
 Ref<Analytics> Analytics::instance;
 
-Analytics::~Analytics() {
-    if (instance.Identity() == this) instance = nullptr;
-}
-
 void Analytics::OnCreated() {
-    Engine& engine = Engine::Current();
-    if (instance && instance.get() != this) {
-        engine.Destroy(object());
-        return;
-    }
-    instance = this;
-    engine.KeepAcrossLoads(object());
+    if (!KeepFirstInstance(instance, *this)) return;
     CallService([] { AnalyticsServices::GameAnalytics().Initialize(); });
 }
 

@@ -14,7 +14,6 @@ class Analytics : public Script {
   public:
     static Ref<Analytics> instance;
 
-    ~Analytics() override;
     void OnCreated() override;
 
     static void Describe(Describer<Analytics>& d);
