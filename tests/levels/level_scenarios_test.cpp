@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/scenario/scenario_runner.h"
-#include "apps/tensteps/game_scenario_extension.h"
 #include "tests/game/support/game_harness.h"
 
 namespace ts {
@@ -27,12 +25,8 @@ class LevelScenario : public ::testing::TestWithParam<std::filesystem::path> {};
 
 // A new launch of the game with a fresh data directory for every file.
 TEST_P(LevelScenario, EveryExpectationHolds) {
-    GameHarness::PrepareLaunch();
-    GameScenarioExtension game;
-    ScenarioOptions options;
-    options.assetRoots = GameHarness::AssetRoots();
     std::ostringstream out;
-    EXPECT_EQ(RunScenarioFile(GetParam(), options, out, {&game}), 0) << out.str();
+    EXPECT_EQ(GameHarness::RunScenario(GetParam(), out), 0) << out.str();
 }
 
 std::string TestName(const ::testing::TestParamInfo<std::filesystem::path>& info) {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/scenario/scenario_runner.h"
-#include "apps/tensteps/game_scenario_extension.h"
 #include "tests/game/support/game_harness.h"
 
 namespace ts {
@@ -31,12 +29,8 @@ class ScenarioFile : public ::testing::TestWithParam<std::filesystem::path> {};
 // Runs the file as `tensteps run FILE --assets ...` does, with the game's extension: a new
 // launch of the game with a fresh data directory.
 TEST_P(ScenarioFile, EveryExpectationHolds) {
-    GameHarness::PrepareLaunch();
-    GameScenarioExtension game;
-    ScenarioOptions options;
-    options.assetRoots = GameHarness::AssetRoots();
     std::ostringstream out;
-    EXPECT_EQ(RunScenarioFile(GetParam(), options, out, {&game}), 0) << out.str();
+    EXPECT_EQ(GameHarness::RunScenario(GetParam(), out), 0) << out.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, ScenarioFile, ::testing::ValuesIn(ScenarioFiles()),

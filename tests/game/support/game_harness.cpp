@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apps/scenario/scenario_objects.h"
+#include "apps/scenario/scenario_runner.h"
 #include "apps/scenario/screen_points.h"
 #include "engine/core/camera.h"
 #include "engine/log/log.h"
@@ -55,6 +56,14 @@ GameHarness::GameHarness(const std::string& levelInEverySlot) {
 }
 
 GameHarness::~GameHarness() = default;
+
+int GameHarness::RunScenario(const std::filesystem::path& file, std::ostream& out) {
+    PrepareLaunch();
+    GameScenarioExtension game;
+    ScenarioOptions options;
+    options.assetRoots = AssetRoots();
+    return RunScenarioFile(file, options, out, {&game});
+}
 
 std::vector<std::filesystem::path> GameHarness::AssetRoots() {
     std::vector<std::filesystem::path> roots = Resources::BuiltInRoots();

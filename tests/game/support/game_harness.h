@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,10 @@ class GameHarness {
     // type registered, and the shipped local ad and analytics services as at launch, with no
     // video scripted.
     static void PrepareLaunch();
+
+    // Runs a scenario file as `tensteps run FILE` does, with the game's extension, as a new
+    // launch with a fresh data directory; the runner's exit status.
+    static int RunScenario(const std::filesystem::path& file, std::ostream& out);
 
     ScenarioSession& session() { return *session_; }
     Engine& engine() { return session_->engine(); }
