@@ -3,6 +3,7 @@
 #include "game/ads/register.h"
 #include "game/audio/register.h"
 #include "game/core/register.h"
+#include "game/display/register.h"
 #include "game/hud/register.h"
 #include "game/levels/level01/register.h"
 #include "game/levels/level02/register.h"
@@ -11,6 +12,7 @@
 #include "game/levels/level05/register.h"
 #include "game/levels/level06/register.h"
 #include "game/localization/register.h"
+#include "game/menu/register.h"
 #include "game/services/register.h"
 
 namespace ts {
@@ -22,6 +24,8 @@ void RegisterGameTypes() {
     RegisterLocalizationGameTypes();
     RegisterServicesGameTypes();
     RegisterAdsGameTypes();
+    RegisterMenuGameTypes();
+    RegisterDisplayGameTypes();
     RegisterLevel01Types();
     RegisterLevel03Types();
     RegisterLevel02Types();

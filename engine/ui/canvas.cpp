@@ -19,7 +19,7 @@ bool Canvas::isRoot() const {
 
 const Camera* Canvas::MappingCamera() const {
     if (!renderThroughCamera || !isRoot()) return nullptr;
-    const Camera* camera = Camera::Main();
+    const Camera* camera = worldCamera ? worldCamera.get() : Camera::Main();
     if (!camera) return nullptr;
     Rect pixels = camera->PixelRect();
     if (pixels.width <= 0 || pixels.height <= 0) return nullptr;
@@ -70,6 +70,7 @@ void Canvas::Describe(Describer<Canvas>& d) {
     d.Field("referenceResolution", &Canvas::referenceResolution)
         .Field("match", &Canvas::match)
         .Field("renderThroughCamera", &Canvas::renderThroughCamera)
+        .Field("worldCamera", &Canvas::worldCamera)
         .Field("order", &Canvas::sortingOrder);
 }
 

@@ -1,0 +1,7 @@
+#include "game/display/register.h"
+
+namespace ts {
+
+void RegisterDisplayGameTypes() {}
+
+}  // namespace ts

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ts {
+
+void RegisterDisplayGameTypes();
+
+}  // namespace ts

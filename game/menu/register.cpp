@@ -1,0 +1,7 @@
+#include "game/menu/register.h"
+
+namespace ts {
+
+void RegisterMenuGameTypes() {}
+
+}  // namespace ts
