@@ -28,7 +28,7 @@ constexpr const char* kUsage =
     "       tensteps dump SCENE OUT.json [--data-dir DIR] [--assets DIR]...\n"
     "       tensteps [--scene NAME] [--data-dir DIR] [--assets DIR]... [--frames N]\n"
     "                [--dump-on-quit OUT.json] [--screenshot-on-quit OUT.png]\n"
-    "                the game in a window, from the GamePlay scene unless --scene says\n";
+    "                the game in a window, from the Splash scene unless --scene says\n";
 
 int Usage(const std::string& problem) {
     std::cerr << "tensteps: " << problem << "\n" << kUsage;

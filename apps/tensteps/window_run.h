@@ -7,7 +7,7 @@
 namespace ts {
 
 // The scene the window starts with when --scene does not name one.
-inline constexpr const char* kFirstScene = "GamePlay";
+inline constexpr const char* kFirstScene = "Splash";
 
 // `tensteps` with no command: the game in a window from the scene the command line names,
 // with the prefs of its data directory (the default one unless --data-dir). When the run

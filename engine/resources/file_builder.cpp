@@ -5,6 +5,7 @@
 #include "engine/core/field_codec.h"
 #include "engine/physics2d/layers.h"
 #include "engine/resources/component_keys.h"
+#include "engine/resources/resources.h"
 #include "engine/resources/scene_data_error.h"
 
 namespace ts {
@@ -34,6 +35,12 @@ Vec3 ReadScale(const Json& v) {
     Vec3 s = Vec3::One();
     detail::ReadFloats(v, &s.x, 2, 3, "a number, [x, y] or [x, y, z]");
     return s;
+}
+
+std::string ChainText(const std::vector<std::string>& chain, const std::string& last) {
+    std::string text;
+    for (const std::string& path : chain) text += path + " -> ";
+    return text + last;
 }
 
 }  // namespace
@@ -74,6 +81,8 @@ void FileBuilder::AddExistingRoot(SceneObject& root) {
 SceneObject& FileBuilder::BuildObject(const Json& object, Transform* parent,
                                       const std::string& parentPath, const std::string& placeholder,
                                       bool isRoot, bool mayKeep) {
+    if (object.is_object() && object.contains("include"))
+        return BuildIncluded(object, parent, parentPath, placeholder, isRoot, mayKeep);
     std::string placeholderPath = parentPath + "/" + placeholder;
     if (!object.is_object())
         throw SceneDataError(file_ + ": " + placeholderPath + ": expected an object, got " +
@@ -119,6 +128,41 @@ SceneObject& FileBuilder::BuildObject(const Json& object, Transform* parent,
             BuildObject((*children)[i], &o.transform(), path, Indexed("", i), false, false);
     }
     return o;
+}
+
+SceneObject& FileBuilder::BuildIncluded(const Json& object, Transform* parent,
+                                        const std::string& parentPath,
+                                        const std::string& placeholder, bool isRoot, bool mayKeep) {
+    auto name = object.find("name");
+    std::string path =
+        parentPath + "/" +
+        (name != object.end() && name->is_string() ? name->get<std::string>() : placeholder);
+    const Json& include = object.at("include");
+    if (!include.is_string())
+        Fail(path, "include", "expected string, got " + detail::JsonKind(include));
+    std::string templatePath = include.get<std::string>();
+    if (std::find(includeChain_.begin(), includeChain_.end(), templatePath) != includeChain_.end())
+        Fail(path, "include", "includes itself: " + ChainText(includeChain_, templatePath));
+    if (!Resources::Exists(templatePath))
+        Fail(path, "include", "unknown template \"" + templatePath + "\"");
+    TemplatePtr included;
+    try {
+        included = Resources::LoadTemplate(templatePath);
+    } catch (const SceneDataError& e) {
+        Fail(path, "include", e.what());
+    }
+    if (!included->object.is_object())
+        Fail(path, "include",
+             "template \"" + templatePath + "\" is not an object, it holds " +
+                 detail::JsonKind(included->object));
+
+    Json spliced = included->object;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key() != "include") spliced[it.key()] = it.value();
+    includeChain_.push_back(templatePath);
+    SceneObject& built = BuildObject(spliced, parent, parentPath, placeholder, isRoot, mayKeep);
+    includeChain_.pop_back();
+    return built;
 }
 
 void FileBuilder::ReadObjectKeys(SceneObject& o, const Json& object, bool mayKeep) {
@@ -255,15 +299,17 @@ void FileBuilder::Defer(std::function<void()> work) {
     deferred_.push_back({current_, currentPath_, currentField_, std::move(work)});
 }
 
-void FileBuilder::ResolveReferences() {
+void FileBuilder::ResolveReferences(Unresolved unresolved) {
     // Index, not iterator: a reference read may defer further work.
     for (size_t i = 0; i < deferred_.size(); ++i) {
         DeferredRead read = std::move(deferred_[i]);
         current_ = read.object;
         currentPath_ = read.objectPath;
+        missedReference_ = false;
         try {
             read.work();
         } catch (const LoadError& e) {
+            if (missedReference_ && unresolved == Unresolved::Skip) continue;
             Fail(read.objectPath, read.field, e.what());
         }
     }
@@ -293,6 +339,12 @@ SceneObject* FileBuilder::FromRoots(std::string_view path) const {
 }
 
 SceneObject* FileBuilder::Resolve(std::string_view path, SceneObject& from) {
+    SceneObject* found = Find(path, from);
+    missedReference_ = found == nullptr && !path.empty();
+    return found;
+}
+
+SceneObject* FileBuilder::Find(std::string_view path, SceneObject& from) const {
     if (path == ".") return &from;
     if (path.empty()) return nullptr;
     if (path.starts_with('/')) return FromRoots(path);

@@ -10,10 +10,20 @@
 
 namespace ts {
 
+// What ResolveReferences does with a reference that finds no object.
+enum class Unresolved {
+    Fault,  // the load fails
+    Skip,   // the field stays empty: a template checked alone, whose includers resolve it
+};
+
 // Builds the objects of one scene-data file and resolves the references between them.
 // Objects stay unconstructed (no hooks run) until Finish; a builder that was not finished
 // destroys what it built, so a failed load leaves nothing behind. Every fault throws
 // SceneDataError "file: /object/path: field: what is wrong".
+//
+// An object written {"include": "UI/Panel", ...} stands for the root of resources/UI/Panel
+// with the other keys written next to "include" in place of its own: it is built as if
+// written here, so its references resolve in this file and its faults name this file.
 class FileBuilder : public LoadContext {
   public:
     FileBuilder(Engine& engine, std::string file);
@@ -29,7 +39,7 @@ class FileBuilder : public LoadContext {
     // A root an earlier load of this file built and kept, which references may still name.
     void AddExistingRoot(SceneObject& root);
     // Reads every reference once all objects exist.
-    void ResolveReferences();
+    void ResolveReferences(Unresolved unresolved = Unresolved::Fault);
     // Runs the activation hooks of everything built; from here on the objects are the
     // scene's, and the builder no longer destroys them.
     void Finish();
@@ -48,6 +58,8 @@ class FileBuilder : public LoadContext {
 
     SceneObject& BuildObject(const Json& object, Transform* parent, const std::string& parentPath,
                              const std::string& placeholder, bool isRoot, bool mayKeep);
+    SceneObject& BuildIncluded(const Json& object, Transform* parent, const std::string& parentPath,
+                               const std::string& placeholder, bool isRoot, bool mayKeep);
     void ReadObjectKeys(SceneObject& o, const Json& object, bool mayKeep);
     void AddComponents(SceneObject& o, const Json& object);
     void AddScripts(SceneObject& o, const Json& scripts);
@@ -66,6 +78,7 @@ class FileBuilder : public LoadContext {
     const TypeInfo& RegisteredType(std::string_view typeName, const std::string& label);
     // Runs a read and gives any LoadError it throws the current object and `field`.
     void At(const std::string& field, const std::function<void()>& read);
+    SceneObject* Find(std::string_view path, SceneObject& from) const;
     SceneObject* FromRoots(std::string_view path) const;
     bool IsFileRoot(const SceneObject& o) const;
     [[noreturn]] void Fail(const std::string& objectPath, const std::string& field,
@@ -76,6 +89,8 @@ class FileBuilder : public LoadContext {
     std::vector<SceneObject*> built_;  // roots this builder made
     std::vector<SceneObject*> roots_;  // every root references may start from
     std::vector<DeferredRead> deferred_;
+    std::vector<std::string> includeChain_;  // the templates being spliced, outermost first
+    bool missedReference_ = false;           // the last Resolve found nothing
     SceneObject* current_ = nullptr;
     std::string currentPath_;
     std::string currentField_;

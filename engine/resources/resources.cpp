@@ -137,6 +137,11 @@ std::string Resources::LoadText(std::string_view path) {
     return *text;
 }
 
+size_t Resources::UnloadUnused() {
+    return std::erase_if(State().templates,
+                         [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::vector<SceneObject*> Resources::BuildScene(Engine& engine, const std::string& sceneName) {
     std::filesystem::path file = Require("scenes/" + sceneName + ".json");
     return ts::BuildScene(engine, ReadJsonFile(file), file.string());

@@ -47,6 +47,9 @@ class Resources {
     static TemplatePtr LoadTemplate(std::string_view path);
     // resources/<path>.json as it is written, for tables the game reads itself.
     static std::string LoadText(std::string_view path);
+    // Forgets the cached templates that nothing outside the cache holds any more; a later
+    // load reads them again. How many were dropped.
+    static size_t UnloadUnused();
 
     // Builds scenes/<sceneName>.json into `engine` (see BuildScene in scene_loader.h).
     static std::vector<SceneObject*> BuildScene(Engine& engine, const std::string& sceneName);

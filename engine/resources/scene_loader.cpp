@@ -87,11 +87,23 @@ void CheckScene(Engine& scratch, const Json& document, const std::string& file) 
     builder.ResolveReferences();
 }
 
-void CheckTemplate(Engine& scratch, const Json& object, const std::string& file) {
+void CheckTemplate(Engine& scratch, const Json& object, const std::string& file, TemplateUse use) {
     EnsureEngineTypes();
     FileBuilder builder(scratch, file);
     builder.AddRoot(object, nullptr, "", false);
-    builder.ResolveReferences();
+    builder.ResolveReferences(use == TemplateUse::Included ? Unresolved::Skip : Unresolved::Fault);
+}
+
+void CollectIncludes(const Json& data, std::set<std::string>& into) {
+    if (data.is_array()) {
+        for (const Json& element : data) CollectIncludes(element, into);
+        return;
+    }
+    if (!data.is_object()) return;
+    if (auto include = data.find("include"); include != data.end() && include->is_string())
+        into.insert(include->get<std::string>());
+    for (const char* key : {"objects", "children"})
+        if (auto list = data.find(key); list != data.end()) CollectIncludes(*list, into);
 }
 
 std::string KeptRoots::Key(const std::string& file, size_t index) {

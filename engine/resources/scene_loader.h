@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,10 +25,22 @@ std::vector<SceneObject*> BuildScene(Engine& engine, const Json& document, const
 SceneObject& BuildTemplate(Engine& engine, const Json& object, const std::string& file,
                            Transform* parent);
 
+// How a template is used, which decides what its check does with a reference that finds
+// nothing inside it.
+enum class TemplateUse {
+    Instantiated,  // built by code on its own: every reference must resolve inside it
+    Included,      // spliced into other files, whose own checks resolve what it leaves open
+};
+
 // The same checks without keeping anything: the objects are built in `scratch`, their
 // references resolved, and destroyed again; no hook runs.
 void CheckScene(Engine& scratch, const Json& document, const std::string& file);
-void CheckTemplate(Engine& scratch, const Json& object, const std::string& file);
+void CheckTemplate(Engine& scratch, const Json& object, const std::string& file,
+                   TemplateUse use = TemplateUse::Instantiated);
+
+// Adds the template paths that `data` (a scene document, an object or a list of them)
+// includes itself, anywhere in its object tree; not what those templates include.
+void CollectIncludes(const Json& data, std::set<std::string>& into);
 
 // Which kept roots each scene file has already made, per engine.
 class KeptRoots : public EngineSystem {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/resources/json_file.h"
@@ -40,12 +41,30 @@ std::string FolderOf(std::string_view resourcePath) {
     return std::string(resourcePath.substr(0, resourcePath.find('/')));
 }
 
+// Every template some scene or template includes. A file that does not parse is left to
+// its own check, which reports it.
+std::set<std::string> IncludedTemplates(const std::vector<std::filesystem::path>& roots) {
+    std::set<std::string> included;
+    for (const auto& root : roots)
+        for (const char* folder : {"scenes", "resources"})
+            for (const auto& file : JsonFilesBelow(root / folder)) {
+                try {
+                    CollectIncludes(ReadJsonFile(file), included);
+                } catch (const SceneDataError&) {
+                }
+            }
+    return included;
+}
+
 void CheckResource(Engine& scratch, const std::filesystem::path& file,
-                   const std::string& resourcePath, std::vector<std::string>& problems) {
+                   const std::string& resourcePath, const std::set<std::string>& included,
+                   std::vector<std::string>& problems) {
     Json value = ReadJsonFile(file);
     std::string folder = FolderOf(resourcePath);
     if (!Validators::IsTextFolder(folder)) {
-        CheckTemplate(scratch, value, file.string());
+        CheckTemplate(
+            scratch, value, file.string(),
+            included.contains(resourcePath) ? TemplateUse::Included : TemplateUse::Instantiated);
         return;
     }
     for (const std::string& problem : Validators::Check(folder, resourcePath, value))
@@ -90,6 +109,7 @@ std::vector<std::string> ValidateAssets(const std::vector<std::filesystem::path>
     std::vector<std::string> problems;
     Collect("", problems, [&] { Resources::SetRoots(roots); });
     Engine scratch;
+    std::set<std::string> included = IncludedTemplates(roots);
     for (const auto& root : roots) {
         for (const auto& file : JsonFilesBelow(root / "scenes"))
             Collect(file, problems,
@@ -97,7 +117,7 @@ std::vector<std::string> ValidateAssets(const std::vector<std::filesystem::path>
         std::filesystem::path resources = root / "resources";
         for (const auto& file : JsonFilesBelow(resources))
             Collect(file, problems, [&] {
-                CheckResource(scratch, file, ResourcePathOf(file, resources), problems);
+                CheckResource(scratch, file, ResourcePathOf(file, resources), included, problems);
             });
     }
     return problems;

@@ -3,6 +3,7 @@
 #include "engine/core/describe.h"
 #include "game/core/game_manager.h"
 #include "game/core/help_indicator_id.h"
+#include "game/core/splash.h"
 
 namespace ts {
 
@@ -11,6 +12,7 @@ void RegisterCoreGameTypes() {
     if (registry.Find("GameManager")) return;
     registry.Register<GameManager>("GameManager");
     registry.Register<HelpIndicatorID>("HelpIndicatorID");
+    registry.Register<Splash>("Splash");
 }
 
 }  // namespace ts

@@ -10,12 +10,14 @@
 #include "game/audio/sound_manager_vellom.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_events.h"
+#include "game/display/off_panel_animation.h"
 #include "game/hud/level_timer.h"
 #include "game/hud/number_format.h"
 #include "game/hud/rewarded_video.h"
 #include "game/localization/arabic_shaper.h"
 #include "game/localization/localization_manager.h"
 #include "game/services/ga_aanalytics.h"
+#include "game/services/in_app_review_manager.h"
 
 namespace ts {
 
@@ -44,9 +46,19 @@ void SetActive(const Ref<SceneObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// Panels have no closing animation yet: they close at once.
+// A panel with a closing animation plays it and hides itself when it is over; any other
+// closes at once.
 void ClosePanel(const Ref<SceneObject>& panel) {
-    if (panel) panel->SetActive(false);
+    if (!panel) return;
+    if (OffPanelAnimation* closing = panel->GetComponent<OffPanelAnimation>())
+        closing->OffPanel();
+    else
+        panel->SetActive(false);
+}
+
+// The levels after which the player is asked for a store review.
+bool AsksForReview(int levelIndex) {
+    return levelIndex == 2 || levelIndex == 11 || levelIndex == 23;
 }
 
 void PlayShared(AudioClipPtr SoundManagerVellom::*clip) {
@@ -154,6 +166,8 @@ Sequence UIManager::_ShowLevelWinScreen(float wait) {
     game.HandlePref();
     PlayShared(&SoundManagerVellom::winClip);
     co_await Wait(1);
+    if (AsksForReview(level))
+        if (InAppReviewManager* review = InAppReviewManager::instance.get()) review->Review();
     SetActive(winScreenNothanksBtn, false);
     CloseBlockingPanels();
     SetActive(winScreen, true);

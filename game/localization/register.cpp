@@ -4,6 +4,8 @@
 #include "engine/resources/validator.h"
 #include "game/localization/fix_arabic_3d_text.h"
 #include "game/localization/json_file_validator.h"
+#include "game/localization/language_button.h"
+#include "game/localization/language_selector.h"
 #include "game/localization/language_tables.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localized_text.h"
@@ -16,6 +18,8 @@ void RegisterLocalizationGameTypes() {
     registry.Register<LocalizedText>("LocalizedText");
     registry.Register<FixArabic3DText>("FixArabic3DText");
     registry.Register<JsonFileValidator>("JsonFileValidator");
+    registry.Register<LanguageSelector>("LanguageSelector");
+    registry.Register<LanguageButton>("LanguageButton");
     static const bool tablesChecked = [] {
         Validators::Add(std::string(kLanguagesFolder), CheckLanguageTable);
         return true;

@@ -2,7 +2,8 @@
 
 namespace ts {
 
-// Registers the analytics, remote configuration and consent scripts (idempotent).
+// Registers the analytics, remote configuration, consent, connectivity and review scripts
+// (idempotent).
 void RegisterServicesGameTypes();
 
 }  // namespace ts

@@ -5,19 +5,11 @@
 #include "engine/core/describe.h"
 #include "engine/core/scene_object.h"
 #include "game/core/level_sound.h"
+#include "game/core/object_groups.h"
 #include "game/hud/ui_manager.h"
 #include "game/levels/level06/level_6_door.h"
 
 namespace ts {
-
-namespace {
-
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& o : objects)
-        if (o) o->SetActive(active);
-}
-
-}  // namespace
 
 void Level_6::OnFirstFrame() {
     BeginLevel(totalSteps, maxTotalSteps);

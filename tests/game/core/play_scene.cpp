@@ -43,7 +43,7 @@ Vec2 ScreenOf(Vec2 world) {
 void PlayScene::SetUpTestSuite() {
     RegisterEngineTypes();
     RegisterGameTypes();
-    RegisterTestLevelTypes();
+    RegisterContractTestTypes();
     for (const char* clip :
          {"Intro A", "Intro B", "Intro C", "Intro D", "Pick", "Refused", "Placed", "Door", "Bonus"})
         AudioLibrary::Instance().Add({.name = clip, .duration = 0.5});

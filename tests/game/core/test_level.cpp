@@ -57,7 +57,7 @@ void TestTap::Describe(Describer<TestTap>& d) {
     TapTarget::Describe(d);
 }
 
-void RegisterTestLevelTypes() {
+void RegisterContractTestTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     if (registry.Find("TestLevel")) return;
     registry.Register<TestLevel>("TestLevel");

@@ -49,6 +49,6 @@ class TestTap : public TapTarget<TestLevel> {
     bool LevelAllows() const override;
 };
 
-void RegisterTestLevelTypes();
+void RegisterContractTestTypes();
 
 }  // namespace ts

@@ -72,6 +72,8 @@ const Screen kScreens[] = {
     {"/HUD/RevivePanel", {}},
     {"/HUD/WinScreen", {"NoThanksButton"}},
     {"/HUD/LoseScreen", {}},
+    {"/HUD/LanguagePanel", {}},
+    {"/HUD/NoNetworkDialogue", {}},
 };
 
 TEST(GamePlayScene, EveryButtonOnAScreenIsReachableAndWiredAndTheHudBelowIsNot) {
@@ -106,9 +108,11 @@ TEST(GamePlayScene, TheBlockingPanelsHoldTheLevelAndTheTipPanelDoesNot) {
         bool blocks;
     };
     const Case cases[] = {
-        {"/HUD/PausePanel", true},   {"/HUD/SettingsPanel", true}, {"/HUD/HintPanel", true},
-        {"/HUD/AnswersPanel", true}, {"/HUD/RevivePanel", true},   {"/HUD/WinScreen", true},
-        {"/HUD/LoseScreen", true},   {"/HUD/MidTextPanel", false},
+        {"/HUD/PausePanel", true},        {"/HUD/SettingsPanel", true},
+        {"/HUD/HintPanel", true},         {"/HUD/AnswersPanel", true},
+        {"/HUD/RevivePanel", true},       {"/HUD/WinScreen", true},
+        {"/HUD/LoseScreen", true},        {"/HUD/LanguagePanel", true},
+        {"/HUD/NoNetworkDialogue", true}, {"/HUD/MidTextPanel", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);

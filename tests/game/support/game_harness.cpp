@@ -8,6 +8,7 @@
 #include "apps/scenario/screen_points.h"
 #include "engine/core/camera.h"
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/text.h"
 #include "engine/resources/register.h"
 #include "engine/resources/resources.h"
@@ -18,6 +19,7 @@
 #include "game/register_game_types.h"
 #include "game/services/analytics_services.h"
 #include "game/services/event_log.h"
+#include "game/services/review_platform.h"
 #include "platform/headless/headless_runner.h"
 #include "tests/game/levels/test_level/register_test_level.h"
 
@@ -44,6 +46,7 @@ void GameHarness::PrepareLaunch() {
     // Nothing of an earlier run in this process may reach this one.
     AdServices::UseLocal();
     AnalyticsServices::UseLocal();
+    ReviewPlatform::UseLocal();
     LocalRewardedNetwork::Reset();
 }
 
@@ -52,6 +55,9 @@ GameHarness::GameHarness(const std::string& levelInEverySlot) {
     session_ = std::make_unique<ScenarioSession>(HarnessOptions(),
                                                  std::vector<ScenarioExtension*>{&extension_});
     extension_.Attach(*session_);
+    // A player past the first launch: the language panel that opens by itself once per
+    // install would hold every test's level. Tests of that first opening delete the key.
+    Prefs::SetInt("FirstTimeLanguage", 1);
     if (!levelInEverySlot.empty()) PlayLevelInEverySlot(engine(), levelInEverySlot);
 }
 

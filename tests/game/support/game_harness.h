@@ -19,9 +19,10 @@ class HeadlessDevice;
 
 // The game run headless for a test, as a player would start it: the real scenes and scene
 // data (assets/, then the test level's root, then what the build baked), every engine and
-// game type registered, the shipped local ad and analytics services fresh as at launch, the
-// prefs and events.jsonl in a data directory of its own (removed afterwards), and the log
-// since the harness began. GamePlay plays the test level "Level_Test" in every slot of its
+// game type registered, the shipped local ad, analytics and review services fresh as at
+// launch, the prefs and events.jsonl in a data directory of its own (removed afterwards)
+// holding only "FirstTimeLanguage" = 1 (the language was chosen on an earlier launch), and
+// the log since the harness began. GamePlay plays the test level "Level_Test" in every slot of its
 // level list. Time only moves when the test says so, one 60 Hz frame at a time.
 //
 // Objects are named as in scenarios: a path ("/HUD/WinScreen") reaches inactive objects
@@ -40,8 +41,8 @@ class GameHarness {
     // The asset roots of every game test and scenario, in search order.
     static std::vector<std::filesystem::path> AssetRoots();
     // What a new launch of the game in this process needs: every engine, game and test level
-    // type registered, and the shipped local ad and analytics services as at launch, with no
-    // video scripted.
+    // type registered, and the shipped local ad, analytics and review services as at launch, with
+    // no video scripted.
     static void PrepareLaunch();
 
     // Runs a scenario file as `tensteps run FILE` does, with the game's extension, as a new

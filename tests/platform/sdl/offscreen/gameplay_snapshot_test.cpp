@@ -12,6 +12,7 @@
 
 #include "apps/scenario/scenario_session.h"
 #include "engine/core/camera.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -68,6 +69,8 @@ class GamePlayFrame : public ::testing::Test {
         RegisterGameTypes();
         session =
             std::make_unique<ScenarioSession>(ScenarioOptions{}, std::vector<ScenarioExtension*>{});
+        // A returning player: the language panel of the first launch would cover the HUD.
+        Prefs::SetInt("FirstTimeLanguage", 1);
         session->StartScene("GamePlay");
         session->StepFrames(60);
     }

@@ -1,0 +1,104 @@
+#include "game/menu/level_selection.h"
+
+#include <algorithm>
+
+#include "engine/core/describe.h"
+#include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/text.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/ads/ads_manager.h"
+#include "game/menu/level_button.h"
+
+namespace ts {
+
+namespace {
+
+constexpr double kTextDelay = 0.1;
+constexpr double kPopInDelay = 0.61;
+// The first buttons pop in one by one, the rest of the grid (off screen at the start)
+// appears at once after them.
+constexpr size_t kPoppedButtons = 8;
+constexpr float kPopDuration = 0.2f;
+constexpr double kPopGap = 0.15;
+
+void SetShown(const Ref<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void LevelSelection::OnFirstFrame() {
+    Engine::Current().targetFrameRate = 60;
+    SetShown(level_Selection_Screen, true);
+    if (onUnlockPressed)
+        onUnlockPressed->onClick.AddListener([self = Ref<LevelSelection>(this)] {
+            if (self) self->OnUnlockLevelPressed();
+        });
+    if (AdsManager::instance) SetShown(AdsManager::instance->LoadingPanel, false);
+    BonusStatus();
+    StartSequence(ShowGrid());
+}
+
+Sequence LevelSelection::ShowGrid() {
+    co_await Wait(kTextDelay);
+    for (const Ref<Level_Button>& button : allLevelBtns)
+        if (button) button->CheckLevelText();
+    co_await Wait(kPopInDelay);
+    const size_t popped = std::min(kPoppedButtons, allLevelBtns.size());
+    for (size_t i = 0; i < popped; ++i) {
+        if (allLevelBtns[i]) Tweens::Scale(allLevelBtns[i]->transform(), 1.0f, kPopDuration);
+        co_await Wait(kPopGap);
+    }
+    for (size_t i = popped; i < allLevelBtns.size(); ++i)
+        if (allLevelBtns[i]) allLevelBtns[i]->transform().SetLocalScale(Vec3::One());
+}
+
+void LevelSelection::OpenUnlockPanel(Level_Button* level_Button) {
+    if (!level_Button) return;
+    for (const Ref<SceneObject>& info : allLevelsInfo) SetShown(info, false);
+    currentBtn = level_Button;
+    if (icon && level_Button->icon) icon->sprite = level_Button->icon->sprite;
+    if (levelNumberText && level_Button->levelNumberText)
+        levelNumberText->text = level_Button->levelNumberText->text;
+    const int level = level_Button->levelNumber;
+    if (level >= 0 && level < static_cast<int>(allLevelsInfo.size()))
+        SetShown(allLevelsInfo[static_cast<size_t>(level)], true);
+    SetShown(UnlockLvlScreen, true);
+}
+
+void LevelSelection::OnUnlockLevelPressed() {
+    if (AdsManager::instance)
+        AdsManager::instance->ShowRewardedAd(
+            AdsManager::RewardedOn(*this, &LevelSelection::_OnUnlockLevelPressed));
+}
+
+void LevelSelection::_OnUnlockLevelPressed() {
+    if (currentBtn) currentBtn->UnlockMe();
+    SetShown(UnlockLvlScreen, false);
+}
+
+void LevelSelection::BonusStatus() {
+    const bool spent = Prefs::GetInt("is24HoursStarted", 0) != 0;
+    SetShown(BonusBtnOff, spent);
+    SetShown(BonusBtnOn, !spent);
+}
+
+void LevelSelection::Describe(Describer<LevelSelection>& d) {
+    d.Field("allLevelBtns", &LevelSelection::allLevelBtns)
+        .Field("level_Selection_Screen", &LevelSelection::level_Selection_Screen)
+        .Field("icon", &LevelSelection::icon)
+        .Field("levelNumberText", &LevelSelection::levelNumberText)
+        .Field("UnlockLvlScreen", &LevelSelection::UnlockLvlScreen)
+        .Field("onUnlockPressed", &LevelSelection::onUnlockPressed)
+        .Field("allLevelsInfo", &LevelSelection::allLevelsInfo)
+        .Field("BonusBtnOff", &LevelSelection::BonusBtnOff)
+        .Field("BonusBtnOn", &LevelSelection::BonusBtnOn)
+        .Method("OnUnlockLevelPressed", &LevelSelection::OnUnlockLevelPressed)
+        .Method("_OnUnlockLevelPressed", &LevelSelection::_OnUnlockLevelPressed)
+        .Method("BonusStatus", &LevelSelection::BonusStatus);
+}
+
+}  // namespace ts

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/resources/scene_data_error.h"
+#include "engine/resources/validator.h"
+#include "probe.h"
+
+namespace ts {
+namespace {
+
+// A settings-like panel that reaches out to the including scene's "Music" root, and holds
+// a nested include of its own.
+constexpr const char* kPanel = R"({
+    "name": "Panel", "position": [1, 2],
+    "scripts": [{"type": "Probe", "label": "panel", "target": "Music", "peer": "Card"}],
+    "children": [
+        {"name": "Card", "scripts": [{"type": "Probe", "label": "card", "target": "/Music"}]},
+        {"include": "UI/CloseButton"}
+    ]
+})";
+constexpr const char* kCloseButton = R"({
+    "name": "CloseButton",
+    "scripts": [{"type": "Probe", "label": "close", "target": "Card",
+                 "onDone": [{"target": "Panel", "call": "SetActive", "arg": false}]}]
+})";
+
+class IncludesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterProbe();
+        scratch.Write("resources/UI/Panel.json", kPanel);
+        scratch.Write("resources/UI/CloseButton.json", kCloseButton);
+        Resources::SetRoots({scratch.path(), DataRoot()});
+    }
+    std::vector<SceneObject*> Build(const std::string& text) {
+        scratch.Write("scenes/Host.json", text);
+        return Resources::BuildScene(engine, "Host");
+    }
+    // The message of building `text` as scenes/Host.json; "" when it builds.
+    std::string BuildError(const std::string& text) {
+        try {
+            Build(text);
+        } catch (const SceneDataError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    std::string HostFile() const { return (scratch.path() / "scenes/Host.json").string(); }
+
+    ScratchDir scratch{"includes"};
+    Engine engine;
+};
+
+TEST_F(IncludesTest, AnIncludedObjectIsBuiltAsIfWrittenInTheIncludingFile) {
+    Build(R"({"objects": [
+        {"name": "Music", "scripts": [{"type": "Probe", "label": "music"}]},
+        {"name": "HUD", "children": [
+            {"include": "UI/Panel", "name": "Settings", "active": false},
+            {"include": "UI/Panel"}
+        ]},
+        {"name": "Opener", "scripts": [{"type": "Probe", "target": "HUD/Settings/CloseButton",
+                                        "peer": "/HUD/Panel/Card"}]}
+    ]})");
+    SceneObject* music = engine.FindByPath("/Music");
+    SceneObject* settings = engine.FindByPath("/HUD/Settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_EQ(settings->transform().localPosition(), (Vec3{1, 2, 0}));
+
+    // Each copy's references resolve inside that copy, then from the including file's roots.
+    for (const char* at : {"/HUD/Settings", "/HUD/Panel"}) {
+        std::string path = at;
+        EXPECT_EQ(ProbeOn(engine, path).target.get(), music) << path;
+        EXPECT_EQ(ProbeOn(engine, path).peer.get(), &ProbeOn(engine, path + "/Card")) << path;
+        EXPECT_EQ(ProbeOn(engine, path + "/Card").target.get(), music) << path;
+        Probe& close = ProbeOn(engine, path + "/CloseButton");
+        EXPECT_EQ(close.target.get(), engine.FindByPath(path + "/Card")) << path;
+    }
+    EXPECT_TRUE(ProbeOn(engine, "/HUD/Panel").created());
+    EXPECT_FALSE(ProbeOn(engine, "/HUD/Settings").created());
+
+    Probe& opener = ProbeOn(engine, "/Opener");
+    EXPECT_EQ(opener.target.get(), engine.FindByPath("/HUD/Settings/CloseButton"));
+    EXPECT_EQ(opener.peer.get(), &ProbeOn(engine, "/HUD/Panel/Card"));
+
+    // The nested include's button closes its own panel, not the other copy.
+    ProbeOn(engine, "/HUD/Panel/CloseButton").onDone.Invoke();
+    EXPECT_FALSE(engine.FindByPath("/HUD/Panel")->activeSelf());
+}
+
+TEST_F(IncludesTest, KeysNextToTheIncludeReplaceTheTemplatesOwn) {
+    Build(R"({"objects": [
+        {"name": "Music"},
+        {"include": "UI/Panel", "position": [5, 6], "children": [{"name": "Only"}],
+         "scripts": [{"type": "Probe", "label": "mine"}]}
+    ]})");
+    SceneObject* panel = engine.FindByPath("/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().localPosition(), (Vec3{5, 6, 0}));
+    ASSERT_EQ(panel->transform().childCount(), 1);
+    EXPECT_NE(engine.FindByPath("/Panel/Only"), nullptr);
+    EXPECT_EQ(ProbeOn(engine, "/Panel").label, "mine");
+    EXPECT_FALSE(ProbeOn(engine, "/Panel").target);
+}
+
+TEST_F(IncludesTest, ATemplateMadeByCodeMayIncludeOthers) {
+    scratch.Write("resources/UI/Badge.json", R"({"name": "Badge", "children": [
+        {"include": "UI/CloseButton"}], "scripts": [{"type": "Probe", "target": "Music"}]})");
+    scratch.Write("resources/Levels/Level_9.json", R"({"name": "Level_9", "children": [
+        {"name": "Music"}, {"name": "Card"}, {"include": "UI/Badge", "name": "Panel"}]})");
+    SceneObject& level = Instantiate(*Resources::LoadTemplate("Levels/Level_9"));
+    EXPECT_EQ(ProbeOn(engine, "/Level_9/Panel").target.get(),
+              &level.transform().Find("Music")->object());
+    Probe& close = ProbeOn(engine, "/Level_9/Panel/CloseButton");
+    EXPECT_EQ(close.target.get(), &level.transform().Find("Card")->object());
+    EXPECT_TRUE(close.created());
+}
+
+TEST_F(IncludesTest, FaultsNameTheIncludingFileAndTheObjectPath) {
+    scratch.Write("resources/UI/List.json", R"([{"name": "Panel"}])");
+    scratch.Write("resources/UI/Loop.json", R"({"name": "Loop", "children": [
+        {"include": "UI/Back"}]})");
+    scratch.Write("resources/UI/Back.json", R"({"name": "Back", "children": [
+        {"include": "UI/Loop"}]})");
+    scratch.Write("resources/UI/Broken.json", R"({"name": "Broken", "children": [
+        {"name": "Knob", "scripts": [{"type": "Probe", "speed": 1}]}]})");
+    scratch.Write("resources/UI/Dangling.json", R"({"name": "Dangling",
+        "scripts": [{"type": "Probe", "target": "Nowhere"}]})");
+    struct Case {
+        std::string text;
+        std::string message;  // after "<including file>: "
+    } cases[] = {
+        {R"({"objects": [{"name": "HUD", "children": [{"include": "UI/Gone"}]}]})",
+         "/HUD/[0]: include: unknown template \"UI/Gone\""},
+        {R"({"objects": [{"name": "HUD", "children": [{"include": "UI/Gone", "name": "X"}]}]})",
+         "/HUD/X: include: unknown template \"UI/Gone\""},
+        {R"({"objects": [{"include": 3}]})", "/[0]: include: expected string, got an integer"},
+        {R"({"objects": [{"include": "UI/List"}]})",
+         "/[0]: include: template \"UI/List\" is not an object, it holds a list"},
+        {R"({"objects": [{"name": "HUD", "children": [{"include": "UI/Loop"}]}]})",
+         "/HUD/Loop/Back/[0]: include: includes itself: UI/Loop -> UI/Back -> UI/Loop"},
+        {R"({"objects": [{"include": "UI/Broken"}]})",
+         "/Broken/Knob: scripts[0]: Probe has no field \"speed\""},
+        {R"({"objects": [{"name": "HUD", "children": [{"include": "UI/Dangling"}]}]})",
+         "/HUD/Dangling: Probe.target: no object at \"Nowhere\""},
+        {R"({"objects": [{"include": "UI/Panel"}]})",
+         "/Panel: Probe.target: no object at \"Music\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BuildError(c.text), HostFile() + ": " + c.message) << c.text;
+        EXPECT_EQ(engine.FindByPath("/HUD"), nullptr) << c.text;
+    }
+}
+
+TEST_F(IncludesTest, TheValidatorChecksIncludingFilesAndTheTemplates) {
+    // UI/Panel reaches out of itself: alone it is checked for all but those references,
+    // which each including file must resolve.
+    scratch.Write("scenes/Good.json", R"({"objects": [{"name": "Music"},
+        {"include": "UI/Panel"}]})");
+    std::string root = scratch.path().string();
+    EXPECT_EQ(ValidateAssets({scratch.path()}), std::vector<std::string>{});
+
+    // A template nothing includes must resolve everything itself.
+    scratch.Write("scenes/NoMusic.json", R"({"objects": [{"include": "UI/Panel"}]})");
+    scratch.Write("resources/Levels/Level_3.json",
+                  R"({"name": "Level_3", "scripts": [{"type": "Probe", "target": "Music"}]})");
+    EXPECT_EQ(ValidateAssets({scratch.path()}),
+              (std::vector<std::string>{
+                  root + "/scenes/NoMusic.json: /Panel: Probe.target: no object at \"Music\"",
+                  root + "/resources/Levels/Level_3.json: /Level_3: Probe.target: no object at "
+                         "\"Music\"",
+              }));
+
+    // A fault inside a nested template shows in every file that includes it.
+    std::filesystem::remove(scratch.path() / "scenes/NoMusic.json");
+    std::filesystem::remove(scratch.path() / "resources/Levels/Level_3.json");
+    scratch.Write("resources/UI/CloseButton.json",
+                  R"({"name": "CloseButton", "scripts": [{"type": "Probe", "count": "x"}]})");
+    std::string fault = ": Probe.count: expected int, got a string";
+    EXPECT_EQ(ValidateAssets({scratch.path()}),
+              (std::vector<std::string>{
+                  root + "/scenes/Good.json: /Panel/CloseButton" + fault,
+                  root + "/resources/UI/CloseButton.json: /CloseButton" + fault,
+                  root + "/resources/UI/Panel.json: /Panel/CloseButton" + fault,
+              }));
+}
+
+}  // namespace
+}  // namespace ts
