@@ -3,6 +3,7 @@
 #include "engine/core/field_codec.h"
 #include "engine/resources/file_builder.h"
 #include "engine/resources/register.h"
+#include "engine/resources/resources.h"
 #include "engine/resources/scene_data_error.h"
 
 namespace ts {
@@ -28,10 +29,23 @@ const Json& SceneObjects(const Json& document, const std::string& file) {
     return *objects;
 }
 
-bool AsksToBeKept(const Json& object) {
+// An included root asks for what it writes itself, else for what its template asks; a
+// faulty include asks for nothing here, and building it reports the fault.
+bool AsksToBeKept(const Json& object, int includeDepth = 0) {
+    constexpr int kDeepestInclude = 16;
     if (!object.is_object()) return false;
-    auto keep = object.find("keep");
-    return keep != object.end() && keep->is_boolean() && keep->get<bool>();
+    if (auto keep = object.find("keep"); keep != object.end())
+        return keep->is_boolean() && keep->get<bool>();
+    auto include = object.find("include");
+    if (include == object.end() || !include->is_string() || includeDepth >= kDeepestInclude)
+        return false;
+    const std::string path = include->get<std::string>();
+    if (!Resources::Exists(path)) return false;
+    try {
+        return AsksToBeKept(Resources::LoadTemplate(path)->object, includeDepth + 1);
+    } catch (const SceneDataError&) {
+        return false;
+    }
 }
 
 std::string Placeholder(size_t index) {
@@ -90,7 +104,9 @@ void CheckScene(Engine& scratch, const Json& document, const std::string& file) 
 void CheckTemplate(Engine& scratch, const Json& object, const std::string& file, TemplateUse use) {
     EnsureEngineTypes();
     FileBuilder builder(scratch, file);
-    builder.AddRoot(object, nullptr, "", false);
+    // Whether an included object may be kept depends on where it is included, which the
+    // including file's own check sees.
+    builder.AddRoot(object, nullptr, "", use == TemplateUse::Included);
     builder.ResolveReferences(use == TemplateUse::Included ? Unresolved::Skip : Unresolved::Fault);
 }
 

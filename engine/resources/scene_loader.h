@@ -30,6 +30,7 @@ SceneObject& BuildTemplate(Engine& engine, const Json& object, const std::string
 enum class TemplateUse {
     Instantiated,  // built by code on its own: every reference must resolve inside it
     Included,      // spliced into other files, whose own checks resolve what it leaves open
+                   // and see whether a kept object stands at a root
 };
 
 // The same checks without keeping anything: the objects are built in `scratch`, their

@@ -115,6 +115,28 @@ TEST_F(IncludesTest, ATemplateMadeByCodeMayIncludeOthers) {
     EXPECT_TRUE(close.created());
 }
 
+TEST_F(IncludesTest, AnIncludedRootThatAsksToBeKeptIsKeptAndNotBuiltAgain) {
+    scratch.Write("resources/Services/Music.json",
+                  R"({"name": "Music", "keep": true, "scripts": [{"type": "Probe"}]})");
+    Resources::InstallSceneBuilder(engine);
+    const char* host = R"({"objects": [
+        {"include": "Services/Music"},
+        {"name": "Stage", "scripts": [{"type": "Probe", "target": "Music"}]}
+    ]})";
+    scratch.Write("scenes/Host.json", host);
+    engine.LoadScene("Host");
+    engine.Step(1.0 / 60);
+    Ref<SceneObject> music = engine.FindByPath("/Music");
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->scene(), &engine.keptScene());
+
+    engine.LoadScene("Host");
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(music);
+    EXPECT_EQ(engine.FindAllByName("Music", true).size(), 1u);
+    EXPECT_EQ(ProbeOn(engine, "/Stage").target.get(), music.get());
+}
+
 TEST_F(IncludesTest, FaultsNameTheIncludingFileAndTheObjectPath) {
     scratch.Write("resources/UI/List.json", R"([{"name": "Panel"}])");
     scratch.Write("resources/UI/Loop.json", R"({"name": "Loop", "children": [
