@@ -21,6 +21,9 @@ class LocalConsentForm : public ConsentForm {
             throw std::runtime_error(form->file + ": the root has no ConsentPanel");
         }
         panel->SetOnDismissed(std::move(onDismissed));
+        // Like a platform's own form, it stays over whatever scene the game goes on to until
+        // the player answers it.
+        Engine::Current().KeepAcrossLoads(shown);
     }
 };
 

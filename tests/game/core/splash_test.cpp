@@ -190,5 +190,18 @@ TEST_F(SplashLaunches, TheConsentFormShowsDuringTheFirstLoadingAndNotOnceAnswere
     EXPECT_EQ(game().engine().FindByPath("/ConsentForm"), nullptr) << "asked again after answering";
 }
 
+TEST_F(SplashLaunches, AFormLeftUnansweredThroughTheLoadingStaysAndItsAnswerStillCounts) {
+    game().LoadScene("Splash");
+    game().Click("PlayButton");
+    SecondsUntilScene("GamePlay", kLoadingSeconds + 1);
+    game().Advance(0.5);
+    ASSERT_NE(game().engine().FindByPath("/ConsentForm"), nullptr) << "lost with the splash";
+    game().Click("ConsentAccept");
+    game().Advance(0.5);
+    EXPECT_EQ(game().engine().FindByPath("/ConsentForm"), nullptr);
+    EXPECT_EQ(Prefs::GetString("IABTCF_PurposeConsents", ""), "11111111111");
+    EXPECT_TRUE(game().log().Contains("OnDismissForm")) << "the answer never reached the game";
+}
+
 }  // namespace
 }  // namespace ts
