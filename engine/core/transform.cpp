@@ -61,6 +61,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     object().engine_.MarkHierarchyChanged();
+    HierarchyChanged();
     auto& list = parent_ ? parent_->children_ : object().scene()->roots;
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
@@ -96,6 +97,7 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::Detach() {
     object().engine_.MarkHierarchyChanged();
+    HierarchyChanged();
     if (parent_) {
         std::erase(parent_->children_, this);
     } else if (Scene* scene = object().scene()) {
@@ -105,6 +107,7 @@ void Transform::Detach() {
 
 void Transform::Attach(Transform* parent, int index) {
     object().engine_.MarkHierarchyChanged();
+    HierarchyChanged();
     auto& list = parent ? parent->children_ : object().scene()->roots;
     parent_ = parent;
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,7 +14,12 @@ namespace ts {
 // a rotated parent with non-uniform scale is approximated by scaling along its axes).
 class Transform : public Component {
   public:
+    Transform() = default;
     ~Transform() override;
+
+    // Whether this is the UI's RectTransform. The UI asks it of every transform below a
+    // canvas at every phase, where a cast would cost more than the layout itself.
+    bool isRect() const { return isRect_; }
 
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
@@ -45,17 +52,31 @@ class Transform : public Component {
     bool IsChildOf(const Transform* ancestor) const;
     Transform* Find(std::string_view path) const;  // "A/B" below this transform
 
+    // Grows whenever any transform, in any engine, gains, loses or reorders a child or
+    // changes parent, so that work derived from the hierarchy can tell it still holds.
+    static std::uint64_t hierarchyVersion() {
+        return hierarchyVersion_.load(std::memory_order_relaxed);
+    }
+
+  protected:
+    struct RectTag {};
+    explicit Transform(RectTag) : isRect_(true) {}
+
   private:
     friend class SceneObject;
     friend class Engine;
     void Attach(Transform* parent, int index);
     void Detach();
+    static void HierarchyChanged() { hierarchyVersion_.fetch_add(1, std::memory_order_relaxed); }
+
+    inline static std::atomic<std::uint64_t> hierarchyVersion_{0};
 
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::One();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool isRect_ = false;
 };
 
 }  // namespace ts

@@ -19,6 +19,7 @@ class Button : public Component {
     // Held down with the pointer over it: the backend draws it pressed.
     bool pressed() const { return pressed_; }
 
+    void OnCreated() override;
     void OnDeactivated() override { pressed_ = false; }
 
     static void Describe(Describer<Button>& d);

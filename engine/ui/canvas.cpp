@@ -27,7 +27,7 @@ const Camera* Canvas::MappingCamera() const {
 }
 
 Rect Canvas::rect() const {
-    if (auto* own = dynamic_cast<const RectTransform*>(&transform())) return own->rect();
+    if (const RectTransform* own = RectTransform::Of(transform())) return own->rect();
     return CenteredRect({}, mappedSize_.value_or(referenceResolution));
 }
 
@@ -59,6 +59,8 @@ void Canvas::NarrowScope(DrawScope& scope) const {
 }
 
 void Canvas::OnCreated() {
+    if (RectTransform* own = RectTransform::Of(transform()); own && !own->canvas_)
+        own->canvas_ = this;
     Engine::Current().System<UiSystem>().Track(*this);
 }
 

@@ -19,10 +19,11 @@ class Camera;
 //
 // A root canvas that renders through the camera is placed on the world rectangle of its
 // world camera (the main camera while none is set): its size in canvas units follows the
-// reference resolution scaled to the screen by the match rule (0 keeps the reference width, 1 the reference height, values
-// between blend the two scales geometrically), and its scale turns canvas units into
-// world units, so canvas and world share one space. Any other canvas keeps its own
-// transform, and its size is its rect's (or the reference resolution without one).
+// reference resolution scaled to the screen by the match rule (0 keeps the reference
+// width, 1 the reference height, values between blend the two scales geometrically), and
+// its scale turns canvas units into world units, so canvas and world share one space. Any
+// other canvas keeps its own transform, and its size is its rect's (or the reference
+// resolution without one).
 class Canvas : public Renderer, public DrawScopeSource {
   public:
     Vec2 referenceResolution{1080, 1920};

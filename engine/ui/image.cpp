@@ -16,12 +16,13 @@ namespace ts {
 
 void Image::OnCreated() {
     Engine::Current().System<UiSystem>();
-    if (!dynamic_cast<const RectTransform*>(&transform()))
+    button_ = object().GetComponent<Button>();
+    if (!RectTransform::Of(transform()))
         Log::Warning("Image on " + object().Path() + " has no rect and will not show");
 }
 
 void Image::AppendDrawItems(DrawBuilder& out) const {
-    const auto* rectTransform = dynamic_cast<const RectTransform*>(&transform());
+    const RectTransform* rectTransform = RectTransform::Of(transform());
     const DrawScope& scope = out.scope();
     if (!rectTransform || !scope.canvasShown) return;
     float amount = fillMethod == FillMethod::None ? 1.0f : Clamp01(fillAmount);
@@ -45,7 +46,10 @@ void Image::AppendDrawItems(DrawBuilder& out) const {
     item.fillMethod = fillMethod;
     item.fillAmount = amount;
     item.clip = scope.clip;
-    if (const Button* button = object().GetComponent<Button>()) item.pressed = button->pressed();
+    const Button* button = button_.get();
+    // Another button on the object may stand in for one destroyed.
+    if (!button && button_.Identity()) button = object().GetComponent<Button>();
+    if (button) item.pressed = button->pressed();
 }
 
 void Image::Describe(Describer<Image>& d) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/render/drawable.h"
 #include "engine/render/fill_method.h"
 #include "engine/render/sprite.h"
@@ -11,6 +12,8 @@ namespace ts {
 
 template <class T>
 class Describer;
+
+class Button;
 
 // A picture filling its object's RectTransform: a plain coloured rectangle without a
 // sprite, nothing without a RectTransform. A fill method shows only `fillAmount` of it:
@@ -30,6 +33,12 @@ class Image : public Component, public SpriteSceneFields, public Drawable {
     void AppendDrawItems(DrawBuilder& out) const override;
 
     static void Describe(Describer<Image>& d);
+
+  private:
+    friend class Button;
+    // The button on its object, drawn pressed while held: looked up when the image is
+    // created and told by a button created later, not searched for at every frame.
+    Ref<Button> button_;
 };
 
 }  // namespace ts

@@ -17,15 +17,13 @@ Vec2 LerpVec(Vec2 a, Vec2 b, Vec2 t) {
 }  // namespace
 
 const Canvas* RectTransform::MappingCanvas() const {
-    const Canvas* canvas = object().GetComponent<Canvas>();
+    const Canvas* canvas = canvas_.get();
     return canvas && canvas->mappedSize() ? canvas : nullptr;
 }
 
-std::optional<Rect> RectTransform::ParentRect() const {
-    Transform* p = parent();
-    if (!p) return std::nullopt;
-    if (auto* rectParent = dynamic_cast<const RectTransform*>(p)) return rectParent->rect();
-    if (const Canvas* canvas = p->object().GetComponent<Canvas>()) return canvas->rect();
+std::optional<Rect> RectTransform::AreaOf(const Transform& parent) {
+    if (const RectTransform* rect = Of(parent)) return rect->rect();
+    if (const Canvas* canvas = parent.object().GetComponent<Canvas>()) return canvas->rect();
     return std::nullopt;
 }
 
@@ -44,7 +42,8 @@ Rect RectTransform::RectIn(const std::optional<Rect>& parentRect) const {
 
 Rect RectTransform::rect() const {
     if (const Canvas* canvas = MappingCanvas()) return CenteredRect({}, *canvas->mappedSize());
-    return RectIn(laidOut_ ? parentRect_ : ParentRect());
+    if (laidOut_) return RectIn(parentRect_);
+    return RectIn(parent() ? AreaOf(*parent()) : std::nullopt);
 }
 
 std::array<Vec2, 4> RectTransform::WorldCorners() const {
@@ -60,9 +59,20 @@ bool RectTransform::ContainsWorldPoint(Vec2 world) const {
     return rect().Contains(local.xy());
 }
 
+bool RectTransform::PlacedByLayout() const {
+    return object().IsConstructed() && !MappingCanvas();
+}
+
 void RectTransform::ApplyLayout() {
-    if (!object().IsConstructed() || MappingCanvas()) return;
-    parentRect_ = ParentRect();
+    if (PlacedByLayout()) Place(parent() ? AreaOf(*parent()) : std::nullopt);
+}
+
+void RectTransform::ApplyLayout(const std::optional<Rect>& parentArea) {
+    if (PlacedByLayout()) Place(parentArea);
+}
+
+void RectTransform::Place(const std::optional<Rect>& parentArea) {
+    parentRect_ = parentArea;
     Vec3 local = localPosition();
     bool moved = laidOut_ && placedParent_ != parent();
     laidOut_ = true;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/drawable.h"
 
@@ -26,6 +27,19 @@ class Canvas;
 // UI element keeps the position it is given.
 class RectTransform : public Transform, public UiRect {
   public:
+    RectTransform() : Transform(RectTag{}) {}
+
+    // The transform as a RectTransform, or null when it is a plain one.
+    static RectTransform* Of(Transform& t) {
+        return t.isRect() ? static_cast<RectTransform*>(&t) : nullptr;
+    }
+    static const RectTransform* Of(const Transform& t) {
+        return t.isRect() ? static_cast<const RectTransform*>(&t) : nullptr;
+    }
+    // The rectangle that rects below `parent` are laid out in, in its units: a UI element's
+    // rect or a canvas's; none under anything else.
+    static std::optional<Rect> AreaOf(const Transform& parent);
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -42,6 +56,9 @@ class RectTransform : public Transform, public UiRect {
 
     // Places this transform from its layout fields now.
     void ApplyLayout();
+    // The same, given the area its parent lays it out in (AreaOf its parent), for a layout
+    // that walks down the hierarchy and has it at hand.
+    void ApplyLayout(const std::optional<Rect>& parentArea);
 
     void OnCreated() override;
     void OnActivated() override;
@@ -49,13 +66,19 @@ class RectTransform : public Transform, public UiRect {
     static void Describe(Describer<RectTransform>& d);
 
   private:
+    friend class Canvas;
+
     // The canvas on this object when it maps this rectangle onto a camera.
     const Canvas* MappingCanvas() const;
-    // The parent's rectangle in the parent's units, when the parent is a UI element.
-    std::optional<Rect> ParentRect() const;
+    // Constructed, and not the rectangle of a canvas mapped onto a camera.
+    bool PlacedByLayout() const;
+    void Place(const std::optional<Rect>& parentArea);
     Rect RectIn(const std::optional<Rect>& parentRect) const;
     Vec2 AnchorPoint(const Rect& parent) const;
 
+    // The canvas on this object, which tells it once it is created: only a created canvas
+    // is ever mapped.
+    Ref<Canvas> canvas_;
     // What the last layout saw: the parent, and where it put the local position (none
     // when the parent was no UI element). A first layout takes anchoredPosition as given;
     // a later one under a new parent keeps the pose the parent change left.

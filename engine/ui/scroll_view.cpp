@@ -61,7 +61,7 @@ Rect InParent(const RectTransform& content, const std::array<Vec2, 4>& world) {
 
 const RectTransform* ScrollView::viewportRect() const {
     if (const RectTransform* set = viewport.get()) return set;
-    return dynamic_cast<const RectTransform*>(&transform());
+    return RectTransform::Of(transform());
 }
 
 std::optional<Rect> ScrollView::ViewportWorldRect() const {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/camera.h"
@@ -21,7 +22,7 @@ bool InsideClip(const std::optional<Rect>& clip, Vec2 world) {
 }
 
 bool CatchesPress(const SceneObject& object, Vec2 world) {
-    if (auto* rect = dynamic_cast<const RectTransform*>(&object.transform()))
+    if (const RectTransform* rect = RectTransform::Of(object.transform()))
         for (const Image* image : object.GetComponents<Image>())
             if (image->enabled() && image->raycastTarget && rect->ContainsWorldPoint(world))
                 return true;
@@ -44,13 +45,6 @@ bool Clickable(const Button& button) {
            button.object().activeInHierarchy();
 }
 
-void LayOutBelow(Transform& transform) {
-    for (Transform* child : transform.children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->ApplyLayout();
-        LayOutBelow(*child);
-    }
-}
-
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
@@ -59,7 +53,8 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
 }
 
 void UiSystem::Track(Canvas& canvas) {
-    canvases_.emplace_back(&canvas);
+    canvases_.push_back({&canvas, {}});
+    ++uiVersion_;
 }
 
 void UiSystem::Track(ScrollView& scrollView) {
@@ -67,16 +62,27 @@ void UiSystem::Track(ScrollView& scrollView) {
 }
 
 void UiSystem::LayOut() {
-    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    for (const Ref<Canvas>& ref : canvases_)
-        if (Canvas* canvas = ref.get(); canvas->object().activeInHierarchy() && canvas->isRoot())
-            LayOut(*canvas);
+    if (std::erase_if(canvases_, [](const TrackedCanvas& c) { return !c.canvas; }) > 0)
+        ++uiVersion_;
+    for (TrackedCanvas& tracked : canvases_) {
+        Canvas* canvas = tracked.canvas.get();
+        if (!canvas->object().activeInHierarchy() || !canvas->isRoot()) continue;
+        canvas->ApplyCameraMapping();
+        if (!tracked.layout.Current(uiVersion_)) tracked.layout.Run(*canvas, uiVersion_);
+    }
 }
 
 void UiSystem::LayOut(Canvas& canvas) {
+    // Laid out on its own (at activation), it may drop a mapping it kept from when it was
+    // a root, which a walk of the canvas around it took for granted.
+    ++uiVersion_;
     canvas.ApplyCameraMapping();
-    if (auto* own = dynamic_cast<RectTransform*>(&canvas.transform())) own->ApplyLayout();
-    LayOutBelow(canvas.transform());
+    auto tracked = std::find_if(canvases_.begin(), canvases_.end(),
+                                [&](const TrackedCanvas& c) { return c.canvas == &canvas; });
+    if (tracked != canvases_.end())
+        tracked->layout.Run(canvas, uiVersion_);
+    else
+        CanvasLayout().Run(canvas, uiVersion_);
 }
 
 void UiSystem::OnPhase(FramePhase phase) {

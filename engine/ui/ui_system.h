@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer.h"
+#include "engine/ui/canvas_layout.h"
 
 namespace ts {
 
@@ -16,7 +18,9 @@ class ScrollView;
 //
 // Layout: at the end of every phase, and right before the draw list is built, each root
 // canvas is put on its camera and the rects below it are placed, so code in any phase
-// sees UI elements (and the sprites and colliders below them) where they belong.
+// sees UI elements (and the sprites and colliders below them) where they belong. Most
+// phases change nothing in the UI: a sweep over the rects the last pass placed tells so,
+// and the walk down the canvas is skipped.
 //
 // Pointer: the input system hands every frame's pointer here before the world gets it.
 // A press goes to the top-most raycast target under it (ElementAt): the nearest enabled
@@ -45,8 +49,16 @@ class UiSystem : public EngineSystem, public UiPointerHandler {
     void Release(Vec2 screen);
     Button* ButtonAt(Vec2 screen) const;
 
+    struct TrackedCanvas {
+        Ref<Canvas> canvas;
+        CanvasLayout layout;
+    };
+    // Counts canvases tracked, gone, or laid out on their own (at activation): each can
+    // change what another canvas's last walk took for granted.
+
     Engine& engine_;
-    std::vector<Ref<Canvas>> canvases_;
+    std::vector<TrackedCanvas> canvases_;
+    std::uint64_t uiVersion_ = 0;
     std::vector<Ref<ScrollView>> scrollViews_;
     Ref<Button> pressedButton_;
     Ref<ScrollView> pressedScroll_;

@@ -68,6 +68,17 @@ TEST_F(ButtonTest, LooksPressedWhileHeldOverIt) {
     EXPECT_FALSE(Drawn().items.at(0).pressed);
 }
 
+// The fixture adds the image first; here the button is there before the image.
+TEST_F(UiScene, AButtonAddedBeforeItsImageLooksPressed) {
+    Canvas& hud = AddCanvas("HUD", 0);
+    RectTransform& rect = AddRect("Icon button", hud, {.size = {200, 200}});
+    Button& button = rect.object().AddComponent<Button>();
+    rect.object().AddComponent<Image>();
+    PressAt(kOn);
+    EXPECT_TRUE(button.pressed());
+    EXPECT_TRUE(Drawn().items.at(0).pressed);
+}
+
 TEST_F(ButtonTest, DoesNotClickWhenSwitchedOffDuringThePress) {
     struct Case {
         const char* name;
