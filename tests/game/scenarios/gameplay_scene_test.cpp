@@ -10,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/prefs/prefs.h"
-#include "engine/resources/json_file.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -27,6 +26,7 @@
 #include "game/services/firebase_manager.h"
 #include "platform/headless/headless_device.h"
 #include "tests/game/support/game_harness.h"
+#include "tests/game/support/shipped_levels.h"
 
 // The GamePlay scene as scene data builds it: its screens, their buttons and labels, the
 // blocking panels, the switches, the links and the services that outlive a reload.
@@ -44,17 +44,6 @@ const Button* ButtonReached(GameHarness& game, SceneObject& object) {
     for (SceneObject* o = hit; o; o = o->parentObject())
         if (const Button* button = o->GetComponent<Button>()) return button;
     return nullptr;
-}
-
-// GameManager's level list as the shipped scene writes it.
-std::vector<std::string> ShippedLevelNames() {
-    Json scene =
-        ReadJsonFile(std::filesystem::path(TENSTEPS_ASSET_DIR) / "scenes" / "GamePlay.json");
-    for (const Json& object : scene["objects"])
-        for (const Json& script : object.value("scripts", Json::array()))
-            if (script.value("type", "") == "GameManager")
-                return script.at("levelsNames").get<std::vector<std::string>>();
-    return {};
 }
 
 struct Screen {
