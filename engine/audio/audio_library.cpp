@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/json_fault.h"
+
 namespace ts {
 
 namespace {
@@ -28,11 +30,9 @@ Json ParseIndex(const std::filesystem::path& path) {
     std::string text = std::move(bytes).str();
     try {
         return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        size_t reason = what.find(": ", what.find("parse error"));
-        throw LoadError(path.string() + ":" + PlaceOf(text, e.byte) + ": " +
-                        (reason == std::string::npos ? what : what.substr(reason + 2)));
+    } catch (const Json::exception& e) {
+        JsonFault fault = FaultOf(text, e, true);
+        throw LoadError(path.string() + ":" + PlaceOf(text, fault.bytesRead) + ": " + fault.reason);
     }
 }
 

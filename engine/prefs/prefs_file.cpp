@@ -1,6 +1,7 @@
 #include "engine/prefs/prefs_file.h"
 
 #include "engine/core/field_codec.h"
+#include "engine/core/json_fault.h"
 
 #include <algorithm>
 #include <limits>
@@ -33,11 +34,9 @@ std::string PositionOf(std::string_view text, size_t bytesRead) {
 Json Parse(std::string_view text) {
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        std::string what = e.what();
-        size_t reason = what.find(": ", what.find("parse error"));
-        throw PrefsFormatError(PositionOf(text, e.byte) + ": " +
-                               (reason == std::string::npos ? what : what.substr(reason + 2)));
+    } catch (const Json::exception& e) {
+        JsonFault fault = FaultOf(text, e, false);
+        throw PrefsFormatError(PositionOf(text, fault.bytesRead) + ": " + fault.reason);
     }
 }
 
@@ -52,7 +51,8 @@ int ReadInt(const Json& v, const std::string& place) {
 }
 
 std::string ReadString(const Json& v, const std::string& place) {
-    if (!v.is_string()) throw PrefsFormatError(place + ": expected a string, got " + detail::JsonKind(v));
+    if (!v.is_string())
+        throw PrefsFormatError(place + ": expected a string, got " + detail::JsonKind(v));
     return v.get<std::string>();
 }
 
@@ -79,7 +79,8 @@ PrefMap DecodePrefs(std::string_view text) {
         if (section != kInts && section != kStrings)
             throw PrefsFormatError("unknown section \"" + section + "\"");
         if (!entries.is_object())
-            throw PrefsFormatError(section + ": expected an object, got " + detail::JsonKind(entries));
+            throw PrefsFormatError(section + ": expected an object, got " +
+                                   detail::JsonKind(entries));
         for (const auto& [key, v] : entries.items()) {
             std::string place = Place(section, key);
             PrefValue value;

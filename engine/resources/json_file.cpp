@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/json_fault.h"
 #include "engine/resources/scene_data_error.h"
 
 namespace ts {
@@ -26,16 +27,6 @@ TextPosition PositionOf(std::string_view text, size_t bytesRead) {
     return at;
 }
 
-// The parser's own text after its "[json.exception...] parse error at ...: " preamble.
-std::string ReasonOf(const Json::parse_error& e) {
-    std::string_view what = e.what();
-    size_t start = what.find("parse error");
-    if (start == std::string_view::npos) return std::string(what);
-    size_t colon = what.find(": ", start);
-    if (colon == std::string_view::npos) return std::string(what);
-    return std::string(what.substr(colon + 2));
-}
-
 }  // namespace
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
@@ -50,10 +41,11 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
 Json ParseJson(std::string_view text, const std::string& file) {
     try {
         return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        TextPosition at = PositionOf(text, e.byte);
+    } catch (const Json::exception& e) {
+        JsonFault fault = FaultOf(text, e, true);
+        TextPosition at = PositionOf(text, fault.bytesRead);
         throw SceneDataError(file + ":" + std::to_string(at.line) + ":" +
-                             std::to_string(at.column) + ": " + ReasonOf(e));
+                             std::to_string(at.column) + ": " + fault.reason);
     }
 }
 

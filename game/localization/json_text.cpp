@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/json_fault.h"
+
 namespace ts {
 
 namespace {
@@ -30,15 +32,6 @@ TextPlace PlaceOf(std::string_view text, size_t bytesRead) {
     return place;
 }
 
-// The parser's own words, without its "[json.exception...] parse error at ...: " preamble.
-std::string ReasonOf(const Json::parse_error& e) {
-    std::string_view what = e.what();
-    size_t start = what.find("parse error");
-    size_t colon = start == std::string_view::npos ? start : what.find(": ", start);
-    if (colon == std::string_view::npos) return std::string(what);
-    return std::string(what.substr(colon + 2));
-}
-
 }  // namespace
 
 JsonSyntaxError::JsonSyntaxError(int line, int position, std::string reason)
@@ -51,9 +44,10 @@ JsonSyntaxError::JsonSyntaxError(int line, int position, std::string reason)
 Json ParseJsonText(std::string_view text) {
     try {
         return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        TextPlace place = PlaceOf(text, e.byte);
-        throw JsonSyntaxError(place.line, place.position, ReasonOf(e));
+    } catch (const Json::exception& e) {
+        JsonFault fault = FaultOf(text, e, true);
+        TextPlace place = PlaceOf(text, fault.bytesRead);
+        throw JsonSyntaxError(place.line, place.position, fault.reason);
     }
 }
 
