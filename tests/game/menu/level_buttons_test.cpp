@@ -11,6 +11,7 @@
 #include "game/localization/localization_manager.h"
 #include "menu_scene.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/game/support/test_level_moves.h"
 
 namespace ts {
 namespace {
@@ -203,11 +204,7 @@ TEST_F(UnlockByVideo, UnlocksTheLevelForGoodAndTicksItOnceWon) {
     game.Frames(1);
     ASSERT_EQ(game.engine().activeScene().name, "GamePlay");
     EXPECT_EQ(Prefs::GetInt("Level"), 9);
-    game.Tap("Lamp");
-    game.Tap("Window");
-    game.Drag("Key", "Door");
-    game.Advance(0.6);
-    game.Drag("Apple", "Basket");
+    PlayAllSteps(game);
     ASSERT_TRUE(game.AdvanceUntil([&] { return game.IsActive("/HUD/WinScreen"); }, 5));
     game.Click("/HUD/WinScreen/Card/WinHomeButton");
     game.Frames(1);

@@ -13,6 +13,7 @@
 #include "game/services/event_log.h"
 #include "platform/headless/headless_runner.h"
 #include "tests/game/support/game_harness.h"
+#include "tests/game/support/test_level_moves.h"
 
 // How one level of GamePlay runs from its start to its end, as far as a scenario cannot
 // see it: sounds, exact timings, fill amounts, colours and the analytics records.
@@ -26,15 +27,6 @@ const char* const kPausePanel = "/HUD/PausePanel";
 bool Started(const GameHarness& game, const std::string& clip) {
     std::vector<std::string> clips = game.ClipsStarted();
     return std::find(clips.begin(), clips.end(), clip) != clips.end();
-}
-
-// The four steps that win the test level; the last one starts the win.
-void PlayAllSteps(GameHarness& game) {
-    game.Tap("Lamp");
-    game.Tap("Window");
-    game.Drag("Key", "Door");
-    game.Advance(0.6);  // the taps count when their tap has played out
-    game.Drag("Apple", "Basket");
 }
 
 // The game-analytics progression records so far: status and name.

@@ -15,6 +15,7 @@
 #include "tests/game/services/review_recording_platform.h"
 #include "tests/game/services/services_scene.h"
 #include "tests/game/support/game_harness.h"
+#include "tests/game/support/test_level_moves.h"
 
 // The store review: how a request goes to the platform, the shipped in-game prompt, and the
 // win screens that ask for it.
@@ -137,15 +138,6 @@ TEST_F(ReviewRequests, TheLocalPromptRecordsATappedStarAndAsksNoMoreOnceRated) {
         EXPECT_EQ(Prompt() != nullptr, c.askedAgain);
         EXPECT_FALSE(WarnedOrFailed(log));
     }
-}
-
-// The four steps that win the test level; the last one starts the win.
-void PlayAllSteps(GameHarness& game) {
-    game.Tap("Lamp");
-    game.Tap("Window");
-    game.Drag("Key", "Door");
-    game.Advance(0.6);  // the taps count when their tap has played out
-    game.Drag("Apple", "Basket");
 }
 
 // Wins the level stored as `level` in a fresh play scene; the review requests made by the
