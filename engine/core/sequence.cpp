@@ -11,6 +11,20 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) {
     wait.beginFrame = engine.frameCount();
     h.promise().wait = std::move(wait);
 }
+
+WaitAwaiter Until(std::function<bool()> predicate) {
+    SequenceWait w;
+    w.kind = SequenceWait::Kind::Until;
+    w.predicate = std::move(predicate);
+    return {std::move(w)};
+}
+
+WaitAwaiter While(std::function<bool()> predicate) {
+    SequenceWait w;
+    w.kind = SequenceWait::Kind::While;
+    w.predicate = std::move(predicate);
+    return {std::move(w)};
+}
 }  // namespace detail
 
 detail::WaitAwaiter Wait(double seconds) {
@@ -26,22 +40,8 @@ detail::WaitAwaiter NextFrame() {
     return {std::move(w)};
 }
 
-detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
-    SequenceWait w;
-    w.kind = SequenceWait::Kind::Until;
-    w.predicate = std::move(predicate);
-    return {std::move(w)};
-}
-
-detail::WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    SequenceWait w;
-    w.kind = SequenceWait::Kind::While;
-    w.predicate = std::move(predicate);
-    return {std::move(w)};
-}
-
 detail::WaitAwaiter WaitFor(SequenceHandle handle) {
-    return WaitWhile([handle] { return handle.IsRunning(); });
+    return detail::While([handle] { return handle.IsRunning(); });
 }
 
 }  // namespace ts

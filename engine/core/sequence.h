@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace ts {
 
@@ -76,6 +78,17 @@ struct WaitAwaiter {
     void await_suspend(Sequence::Handle h);
     void await_resume() const noexcept {}
 };
+
+WaitAwaiter Until(std::function<bool()> predicate);
+WaitAwaiter While(std::function<bool()> predicate);
+
+// g++ 12 destroys a closure written inside a co_await expression twice. That is harmless
+// for one that captures only `this` or references, and corrupts memory for one that owns
+// something (a shared_ptr, a string): such a predicate must be named before the co_await,
+// and writing it inline is refused here at compile time.
+template <class Predicate>
+constexpr bool kSafeInCoAwait = std::is_lvalue_reference_v<Predicate> ||
+                                std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>;
 }  // namespace detail
 
 // Resumes on the first frame at which `seconds` of game time have passed; zero or less
@@ -83,8 +96,18 @@ struct WaitAwaiter {
 detail::WaitAwaiter Wait(double seconds);
 detail::WaitAwaiter NextFrame();
 // Checked from the next frame on, once per frame.
-detail::WaitAwaiter WaitUntil(std::function<bool()> predicate);
-detail::WaitAwaiter WaitWhile(std::function<bool()> predicate);
+template <class Predicate>
+detail::WaitAwaiter WaitUntil(Predicate&& predicate) {
+    static_assert(detail::kSafeInCoAwait<Predicate>,
+                  "name a predicate that owns captures before co_await (see kSafeInCoAwait)");
+    return detail::Until(std::forward<Predicate>(predicate));
+}
+template <class Predicate>
+detail::WaitAwaiter WaitWhile(Predicate&& predicate) {
+    static_assert(detail::kSafeInCoAwait<Predicate>,
+                  "name a predicate that owns captures before co_await (see kSafeInCoAwait)");
+    return detail::While(std::forward<Predicate>(predicate));
+}
 // Waits for another sequence to finish.
 detail::WaitAwaiter WaitFor(SequenceHandle handle);
 

@@ -73,13 +73,14 @@ Sequence InAppReviewManager::RequestReview() {
 
     StepPtr request = std::make_shared<PlatformStep>();
     if (!AskForFlow(*this, *client, request)) co_return;
-    while (!request->done) co_await NextFrame();
+    auto answered = [request] { return request->done; };
+    co_await WaitUntil(answered);
     if (request->error || !request->ticket) co_return;
 
     _playReviewInfo = request->ticket;
     StepPtr launch = std::make_shared<PlatformStep>();
-    if (LaunchFlow(*this, *client, *_playReviewInfo, launch))
-        while (!launch->done) co_await NextFrame();
+    auto launched = [launch] { return launch->done; };
+    if (LaunchFlow(*this, *client, *_playReviewInfo, launch)) co_await WaitUntil(launched);
     _playReviewInfo.reset();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,16 @@ class Recorder : public Script {
         Note(tag + ":begin");
         co_await Wait(seconds);
         Note(tag + ":end");
+    }
+    // Waits on a flag it shares with the test; the predicate owns its share, so it is named
+    // before the co_await, as the waits ask.
+    Sequence UntilThenWhile(std::shared_ptr<bool> go, std::shared_ptr<bool> hold) {
+        auto going = [go] { return *go; };
+        co_await WaitUntil(going);
+        Note("until");
+        auto holding = [hold] { return *hold; };
+        co_await WaitWhile(holding);
+        Note("while");
     }
     bool noteUpdates = false;
     static void Describe(Describer<Recorder>& d) {
@@ -97,6 +108,25 @@ TEST_F(EngineTest, WaitZeroResumesNextFrame) {
     r.StartSequence(r.WaitThen(0, "z"));
     Frames(1);
     EXPECT_EQ(log.back(), "z:end@2");
+}
+
+TEST_F(EngineTest, WaitUntilAndWhileCheckFromTheNextFrameAndKeepWhatTheyOwn) {
+    Recorder& r = Make("A");
+    Frames(1);
+    auto go = std::make_shared<bool>(true);
+    auto hold = std::make_shared<bool>(true);
+    r.StartSequence(r.UntilThenWhile(go, hold));
+    EXPECT_EQ(log.back(), "first@1") << "a predicate that already holds waits a frame";
+    Frames(1);
+    EXPECT_EQ(log.back(), "until@2");
+    Frames(3);
+    EXPECT_EQ(log.back(), "until@2");
+    *hold = false;
+    Frames(1);
+    EXPECT_EQ(log.back(), "while@6");
+    // Only the test's own references are left once the sequence is over.
+    EXPECT_EQ(go.use_count(), 1);
+    EXPECT_EQ(hold.use_count(), 1);
 }
 
 TEST_F(EngineTest, SequenceEndsWithDeactivationButNotWithDisabling) {
