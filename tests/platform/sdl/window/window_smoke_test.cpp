@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -95,14 +96,21 @@ pid_t StartGame(const TempDir& dir, std::vector<std::string> extra) {
 }
 
 // The exit status once the game has ended, or -1 if it does not end in time (it is killed).
-int WaitForExit(pid_t pid) {
-    auto deadline = std::chrono::steady_clock::now() + kPatience;
+// `nudge`, when given, runs at once and then every half second while the game runs.
+int WaitForExit(pid_t pid, const std::function<void()>& nudge = {}) {
+    auto now = std::chrono::steady_clock::now;
+    auto deadline = now() + kPatience;
+    auto nextNudge = now();
     int raw = 0;
     while (waitpid(pid, &raw, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (now() > deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &raw, 0);
             return -1;
+        }
+        if (nudge && now() >= nextNudge) {
+            nudge();
+            nextNudge = now() + std::chrono::milliseconds(500);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -163,8 +171,9 @@ TEST(DesktopWindow, AClickOnTheButtonHidesThePanelAndEscapeQuits) {
         FAIL() << "no window appeared\n" << Read(dir / "log");
     }
     Xdotool("mousemove --window " + window + " 270 480 click 1");
-    Xdotool("key Escape");
-    ASSERT_EQ(WaitForExit(game), 0) << Read(dir / "log");
+    // A key pressed while the new window is still taking the keyboard focus is lost, which
+    // a loaded machine makes likely: Escape is pressed until the game ends.
+    ASSERT_EQ(WaitForExit(game, [] { Xdotool("key Escape"); }), 0) << Read(dir / "log");
 
     nlohmann::json state = nlohmann::json::parse(Read(dir / "state.json"));
     EXPECT_EQ(state["scene"], "Smoke");
