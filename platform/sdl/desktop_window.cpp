@@ -11,6 +11,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/draw_list.h"
+#include "platform/sdl/quiet_alsa.h"
 #include "platform/sdl/sdl_error.h"
 
 namespace ts {
@@ -27,7 +28,8 @@ SdlSession::SdlSession() {
             "there is no display to open the window on (SDL_VIDEODRIVER=offscreen runs it "
             "unseen)");
     }
-    // Without sound the game still runs; the audio out says so.
+    // Without sound the game still runs; the audio out says so, in one line.
+    QuietAlsaDiagnostics();
     SDL_InitSubSystem(SDL_INIT_AUDIO);
 }
 

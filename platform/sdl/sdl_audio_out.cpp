@@ -22,7 +22,8 @@ int MixVolume(float volume) {
 
 SdlAudioOut::SdlAudioOut() {
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkSamples) != 0) {
-        Log::Warning(std::string("no sound: the audio device cannot be opened: ") + Mix_GetError());
+        Log::Warning(std::string("no sound device, the game plays silently (") + Mix_GetError() +
+                     ")");
         return;
     }
     open_ = true;
