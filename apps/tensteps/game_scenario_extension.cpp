@@ -28,15 +28,17 @@ VideoEnding EndingOf(AdOutcome outcome) {
     return VideoEnding::Reward;
 }
 
-// Every GameManager entry below `objects`, children included, gets `levelName` in each
-// slot of its level list.
+// Every level list below `objects`, children included (the play scene's GameManager and the
+// level grid's LevelSelection), gets `levelName` in each of its slots.
 void FillLevelLists(Json& objects, const std::string& levelName) {
     if (!objects.is_array()) return;
     for (Json& object : objects) {
         if (!object.is_object()) continue;
         if (auto scripts = object.find("scripts"); scripts != object.end() && scripts->is_array())
             for (Json& script : *scripts) {
-                if (!script.is_object() || script.value("type", "") != "GameManager") continue;
+                if (!script.is_object()) continue;
+                const std::string type = script.value("type", "");
+                if (type != "GameManager" && type != "LevelSelection") continue;
                 if (auto names = script.find("levelsNames");
                     names != script.end() && names->is_array())
                     for (Json& name : *names) name = levelName;

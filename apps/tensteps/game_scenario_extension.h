@@ -36,9 +36,10 @@ class GameScenarioExtension : public ScenarioExtension {
 };
 
 // From the next scene load on, `engine` builds its scenes from the asset roots as usual,
-// except that the level list of every GameManager (its levelsNames) names `levelName` in
-// each slot. The list keeps its length, so progress advances and wraps as in the shipped
-// game while every level index plays that one template.
+// except that the level lists of the GameManager and of the level grid's LevelSelection
+// (their levelsNames) name `levelName` in each slot. The list keeps its length, so progress
+// advances and wraps as in the shipped game while every level index plays that one
+// template, and the grid counts every slot as built.
 void PlayLevelInEverySlot(Engine& engine, const std::string& levelName);
 
 }  // namespace ts

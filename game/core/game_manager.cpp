@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kIntroPollSeconds = 0.1;
 constexpr int kClaimedHints = 3;
+constexpr const char* kLevelGridScene = "Level Selection";
 
 }  // namespace
 
@@ -51,6 +52,14 @@ void GameManager::LoadLevel() {
             return;
         }
         index = LevelIndexIn(StoredLevel(), static_cast<int>(levelsNames.size()));
+        if (!HasLevelTemplate(levelsNames, index)) {
+            // Reached only by a way in that did not ask first (a prefs file of a later
+            // version, a start straight into this scene): the grid tells the player.
+            Log::Info("GameManager: " + LevelTemplatePath(levelsNames[index]) +
+                      " is not built yet; back to the level grid");
+            Engine::Current().LoadScene(kLevelGridScene);
+            return;
+        }
         if (!CreateLevel(index)) return;
         GA_Aanalytics::GA_LevelStartEvent(LevelEventName(index));
     }
@@ -59,7 +68,7 @@ void GameManager::LoadLevel() {
 
 bool GameManager::CreateLevel(int index) {
     try {
-        TemplatePtr level = Resources::LoadTemplate("Levels/" + levelsNames[index]);
+        TemplatePtr level = Resources::LoadTemplate(LevelTemplatePath(levelsNames[index]));
         SceneObject& made = Instantiate(*level);
         made.transform().SetParent(levelParent.get());
         levelObj = &made;
@@ -112,7 +121,7 @@ void GameManager::_Claim_3X() {
     SoundManagerVellom* sound = SoundManagerVellom::Instance();
     if (sound->bonusClaim) sound->PlayClip(sound->bonusClaim, true, 1);
     HintsManager::Instance()->AddHints(kClaimedHints);
-    Engine::Current().ReloadScene();
+    ResetGame();
 }
 
 void GameManager::SkipLevel() {
@@ -128,6 +137,7 @@ void GameManager::_SkipLevel() {
 }
 
 void GameManager::ResetGame() {
+    if (LeftForTheGridInstead()) return;
     Engine::Current().ReloadScene();
 }
 
@@ -156,17 +166,24 @@ void GameManager::WinHome() {
 }
 
 void GameManager::ReloadPlayScene() {
+    if (LeftForTheGridInstead()) return;
     if (AdsManager::instance && AdsManager::instance->canShowAd)
         AdsManager::instance->AdCall("GamePlay");
     else
         Engine::Current().ReloadScene();
 }
 
+bool GameManager::LeftForTheGridInstead() {
+    if (isTest || StoredLevelHasTemplate(levelsNames)) return false;
+    GoHome();
+    return true;
+}
+
 void GameManager::GoHome() {
     if (AdsManager::instance && AdsManager::instance->canShowAd)
-        AdsManager::instance->AdCall("Level Selection");
+        AdsManager::instance->AdCall(kLevelGridScene);
     else
-        Engine::Current().LoadScene("Level Selection");
+        Engine::Current().LoadScene(kLevelGridScene);
 }
 
 void GameManager::Describe(Describer<GameManager>& d) {

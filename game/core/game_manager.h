@@ -53,6 +53,10 @@ class GameManager : public AbstractSingleton<GameManager> {
 
   private:
     bool CreateLevel(int index);
+    // Every reload of the play scene: the stored "Level" may have moved on to a slot whose
+    // level is not built yet, and then the player goes to the level grid, which says so,
+    // instead of into an empty play scene. Progress stays as it is. Whether it went there.
+    bool LeftForTheGridInstead();
     void ReloadPlayScene();
     void GoHome();
 };

@@ -1,5 +1,8 @@
 #include "game/core/progress.h"
 
+#include "engine/resources/resources.h"
+#include "game/core/level_events.h"
+
 namespace ts {
 
 Progress AfterCompletion(Progress now, int levelCount) {
@@ -19,6 +22,22 @@ Progress AfterCompletion(Progress now, int levelCount) {
 int LevelIndexIn(int storedLevel, int levelCount) {
     int index = storedLevel % levelCount;
     return index < 0 ? index + levelCount : index;
+}
+
+std::string LevelTemplatePath(const std::string& levelName) {
+    return "Levels/" + levelName;
+}
+
+bool HasLevelTemplate(const std::vector<std::string>& levelsNames, int index) {
+    if (index < 0 || index >= static_cast<int>(levelsNames.size())) return false;
+    const std::string& name = levelsNames[static_cast<size_t>(index)];
+    return !name.empty() && Resources::Exists(LevelTemplatePath(name));
+}
+
+bool StoredLevelHasTemplate(const std::vector<std::string>& levelsNames) {
+    if (levelsNames.empty()) return false;
+    return HasLevelTemplate(levelsNames,
+                            LevelIndexIn(StoredLevel(), static_cast<int>(levelsNames.size())));
 }
 
 }  // namespace ts

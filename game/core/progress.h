@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace ts {
 
 // The player's place in the level list, as the preferences keep it.
@@ -19,5 +22,20 @@ Progress AfterCompletion(Progress now, int levelCount);
 // A stored "Level" folded into a list of `levelCount` levels (levelCount > 0). Negative
 // values fold too, so a damaged store still picks a level of the list.
 int LevelIndexIn(int storedLevel, int levelCount);
+
+// Where the template of the level named `levelName` lives among the resources.
+std::string LevelTemplatePath(const std::string& levelName);
+
+// Whether slot `index` of a level list has its template among the resources. The list names
+// every level of the game from the start and the templates arrive one level at a time, so a
+// slot without one is a level still to come: the level grid shows it as coming soon and the
+// play scene never plays it. Progress is left alone on that account: once the template
+// ships, the same "Level" and "Stage" lead straight into it. An index outside the list has
+// no template.
+bool HasLevelTemplate(const std::vector<std::string>& levelsNames, int index);
+
+// Whether the slot that the stored "Level" picks (folded as the play scene folds it) has
+// its template; false for an empty list.
+bool StoredLevelHasTemplate(const std::vector<std::string>& levelsNames);
 
 }  // namespace ts

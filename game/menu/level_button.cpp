@@ -47,8 +47,12 @@ void Level_Button::CheckStatus() {
     levelNumber = transform().GetSiblingIndex();
     SetShown(lockImg, false);
     SetShown(tickImg, false);
+    isComingSoon = !LevelSelection::Instance()->HasLevel(levelNumber);
+    SetShown(comingSoonImg, isComingSoon);
     const int stage = Prefs::GetInt("Stage", 0);
-    if (levelNumber < stage) {
+    if (isComingSoon) {
+        isLock = false;
+    } else if (levelNumber < stage) {
         isLock = false;
         SetShown(tickImg, true);
     } else if (levelNumber > stage) {
@@ -79,6 +83,10 @@ void Level_Button::CheckLevelText() {
 }
 
 void Level_Button::onClickFunc() {
+    if (isComingSoon) {
+        LevelSelection::Instance()->ShowComingSoon();
+        return;
+    }
     if (isLock) {
         LevelSelection::Instance()->OpenUnlockPanel(this);
         return;
@@ -102,9 +110,11 @@ void Level_Button::Describe(Describer<Level_Button>& d) {
         .Field("icon", &Level_Button::icon)
         .Field("lockImg", &Level_Button::lockImg)
         .Field("tickImg", &Level_Button::tickImg)
+        .Field("comingSoonImg", &Level_Button::comingSoonImg)
         .Field("levelNumberText", &Level_Button::levelNumberText)
         .Field("allIcons", &Level_Button::allIcons)
         .Field("isLock", &Level_Button::isLock)
+        .Field("isComingSoon", &Level_Button::isComingSoon)
         .Method("CheckStatus", &Level_Button::CheckStatus)
         .Method("CheckLevelText", &Level_Button::CheckLevelText)
         .Method("onClickFunc", &Level_Button::onClickFunc)

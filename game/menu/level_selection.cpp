@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_manager.h"
+#include "game/core/progress.h"
 #include "game/menu/level_button.h"
 
 namespace ts {
@@ -23,6 +24,9 @@ constexpr double kPopInDelay = 0.61;
 constexpr size_t kPoppedButtons = 8;
 constexpr float kPopDuration = 0.2f;
 constexpr double kPopGap = 0.15;
+constexpr double kNoticeSeconds = 3.0;
+constexpr float kNoticePopScale = 0.8f;
+constexpr float kNoticePopDuration = 0.2f;
 
 void SetShown(const Ref<SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -39,6 +43,7 @@ void LevelSelection::OnFirstFrame() {
         });
     if (AdsManager::instance) SetShown(AdsManager::instance->LoadingPanel, false);
     BonusStatus();
+    if (!StoredLevelHasTemplate(levelsNames)) ShowComingSoon();
     StartSequence(ShowGrid());
 }
 
@@ -86,8 +91,28 @@ void LevelSelection::BonusStatus() {
     SetShown(BonusBtnOn, !spent);
 }
 
+bool LevelSelection::HasLevel(int levelNumber) const {
+    return HasLevelTemplate(levelsNames, levelNumber);
+}
+
+void LevelSelection::ShowComingSoon() {
+    if (!comingSoonNotice) return;
+    comingSoonNotice->SetActive(true);
+    Transform& notice = comingSoonNotice->transform();
+    Tweens::Kill(notice);
+    notice.SetLocalScale(Vec3::One() * kNoticePopScale);
+    Tweens::Scale(notice, 1.0f, kNoticePopDuration);
+    CancelInvoke("HideComingSoon");
+    Invoke("HideComingSoon", kNoticeSeconds);
+}
+
+void LevelSelection::HideComingSoon() {
+    SetShown(comingSoonNotice, false);
+}
+
 void LevelSelection::Describe(Describer<LevelSelection>& d) {
-    d.Field("allLevelBtns", &LevelSelection::allLevelBtns)
+    d.Field("levelsNames", &LevelSelection::levelsNames)
+        .Field("allLevelBtns", &LevelSelection::allLevelBtns)
         .Field("level_Selection_Screen", &LevelSelection::level_Selection_Screen)
         .Field("icon", &LevelSelection::icon)
         .Field("levelNumberText", &LevelSelection::levelNumberText)
@@ -96,9 +121,12 @@ void LevelSelection::Describe(Describer<LevelSelection>& d) {
         .Field("allLevelsInfo", &LevelSelection::allLevelsInfo)
         .Field("BonusBtnOff", &LevelSelection::BonusBtnOff)
         .Field("BonusBtnOn", &LevelSelection::BonusBtnOn)
+        .Field("comingSoonNotice", &LevelSelection::comingSoonNotice)
         .Method("OnUnlockLevelPressed", &LevelSelection::OnUnlockLevelPressed)
         .Method("_OnUnlockLevelPressed", &LevelSelection::_OnUnlockLevelPressed)
-        .Method("BonusStatus", &LevelSelection::BonusStatus);
+        .Method("BonusStatus", &LevelSelection::BonusStatus)
+        .Method("ShowComingSoon", &LevelSelection::ShowComingSoon)
+        .Method("HideComingSoon", &LevelSelection::HideComingSoon);
 }
 
 }  // namespace ts

@@ -100,13 +100,55 @@ TEST_F(GameManagerTest, TestModePlaysThePlacedLevelOrTheNumberedTemplateWithoutE
     EXPECT_TRUE(analytics->design.empty());
 }
 
-TEST_F(GameManagerTest, AMissingTemplateIsReportedWithItsPathAndStartsNothing) {
-    BuildHostScene(R"("levelsNames": ["Gone"], "levelWiseVO": ["Intro A"])");
-    runner.Advance(1);
-    EXPECT_TRUE(log.Contains("resources/Levels/Gone.json", LogLevel::Error));
+// A slot whose level is not built yet: the play scene starts nothing and hands over to the
+// level grid, with the progress as it was.
+TEST_F(GameManagerTest, ASlotWithoutItsTemplateStartsNothingAndLeavesForTheGrid) {
+    Prefs::SetInt("Level", 1);
+    Prefs::SetInt("Stage", 1);
+    BuildHostScene(R"("levelsNames": ["Level_A", "Gone"], "levelWiseVO": ["Intro A", "Intro B"])");
+    EXPECT_TRUE(log.Contains("Levels/Gone is not built yet", LogLevel::Info));
     EXPECT_EQ(Manager().levelObj.get(), nullptr);
+    runner.StepFrames(1);
+    EXPECT_EQ(engine().activeScene().name, "Level Selection");
+    runner.Advance(1);
     EXPECT_TRUE(analytics->progression.empty());
+    EXPECT_TRUE(analytics->design.empty());
     EXPECT_TRUE(ClipsStarted().empty());
+    EXPECT_EQ(Prefs::GetInt("Level"), 1);
+    EXPECT_EQ(Prefs::GetInt("Stage"), 1);
+}
+
+// Every way back into the play scene asks first: when the stored "Level" has moved on to a
+// slot not built yet, the player goes to the level grid instead, and the progress stays
+// where the win or the skip put it, ready for that level once it ships.
+TEST_F(GameManagerTest, AReloadOntoASlotNotBuiltGoesToTheGridInstead) {
+    struct Case {
+        const char* method;
+        int level;      // "Level" and "Stage" before the press
+        int nextLevel;  // and after it
+    };
+    const Case cases[] = {
+        {"NextLevel", 1, 1},  {"_NextLevelWin", 1, 1},      {"ResetGame", 1, 1},
+        {"FailReplay", 1, 1}, {"Claim_3X_NextLevel", 1, 1}, {"SkipLevel", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Level", c.level);
+        Prefs::SetInt("Stage", c.level);
+        Load("GamePlay");
+        StartAds();
+        // The level after this one is still to be built.
+        Manager().levelsNames = {"Level_A", "Gone"};
+        std::uint64_t loads = engine().sceneLoadCount();
+        LocalRewardedNetwork::SetNextOutcome(VideoEnding::Reward);
+        Press(c.method);
+        runner.Advance(0.5);
+        EXPECT_EQ(engine().activeScene().name, "Level Selection");
+        EXPECT_EQ(engine().sceneLoadCount(), loads + 1);
+        EXPECT_EQ(Prefs::GetInt("Level"), c.nextLevel);
+        EXPECT_EQ(Prefs::GetInt("Stage"), c.nextLevel);
+    }
 }
 
 TEST_F(GameManagerTest, TheIntroductionWaitsForTheBlockingPanelAndFollowsItsClosing) {

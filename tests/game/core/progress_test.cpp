@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/prefs/prefs.h"
+#include "engine/resources/resources.h"
 #include "game/core/progress.h"
 
 namespace ts {
@@ -35,6 +40,44 @@ TEST(ProgressTest, AStoredLevelFoldsIntoTheList) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(LevelIndexIn(c.stored, c.levelCount), c.index) << "stored " << c.stored;
+}
+
+// The test data holds the templates of Level_A to Level_D and nothing else.
+class LevelTemplates : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Prefs::OpenInMemory();
+        Resources::SetRoots({std::string(TENSTEPS_TEST_DATA) + "/game/core/data"});
+    }
+    void TearDown() override { Resources::SetRoots(Resources::BuiltInRoots()); }
+
+    const std::vector<std::string> names{"Level_A", "Gone", "", "Level_D"};
+};
+
+TEST_F(LevelTemplates, ASlotHasOneOnlyWhenItsTemplateIsAmongTheResources) {
+    struct Case {
+        int index;
+        bool has;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}, Case{3, true},
+                         Case{-1, false}, Case{4, false}})
+        EXPECT_EQ(HasLevelTemplate(names, c.index), c.has) << "slot " << c.index;
+    EXPECT_FALSE(HasLevelTemplate({}, 0));
+}
+
+TEST_F(LevelTemplates, TheStoredLevelIsFoldedAsThePlaySceneFoldsIt) {
+    struct Case {
+        int stored;
+        bool has;
+    };
+    for (const Case c :
+         {Case{0, true}, Case{1, false}, Case{4, true}, Case{5, false}, Case{-1, true}}) {
+        Prefs::SetInt("Level", c.stored);
+        EXPECT_EQ(StoredLevelHasTemplate(names), c.has) << "stored " << c.stored;
+    }
+    Prefs::DeleteKey("Level");
+    EXPECT_TRUE(StoredLevelHasTemplate(names)) << "an absent Level is the first slot";
+    EXPECT_FALSE(StoredLevelHasTemplate({}));
 }
 
 }  // namespace

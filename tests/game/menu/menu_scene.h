@@ -23,8 +23,10 @@ class MenuScene : public ::testing::Test {
     static constexpr const char* kUnlockAllPanel = "/HUD/UnlockPanel";
     static constexpr const char* kBonusPanel = "/HUD/BonusPanel";
 
-    // `levelInEverySlot` as for GameHarness: empty plays the shipped level list.
-    explicit MenuScene(const std::string& levelInEverySlot = "") : game(levelInEverySlot) {}
+    // `levelInEverySlot` as for GameHarness: by default the grid counts every slot as built;
+    // empty keeps the shipped level list, where the levels not built yet are coming soon.
+    explicit MenuScene(const std::string& levelInEverySlot = GameHarness::kTestLevel)
+        : game(levelInEverySlot) {}
 
     void LoadMenu() {
         Prefs::SetInt("FirstTimeLanguage", 1);
@@ -43,16 +45,19 @@ class MenuScene : public ::testing::Test {
     void ClickLevel(int index) { game.Click(ButtonPath(index)); }
 
     // One letter per button, in grid order: 't' completed (tick), 'L' locked (lock), '.'
-    // playable without a tick. A lock shown must match the button's own isLock.
+    // playable without a tick, 'C' coming soon (not built yet). A lock or a coming-soon
+    // cover shown must match the button's own flag, and a button shows one of them at most.
     std::string Grid() {
         std::string grid;
         for (int i = 0; i < kLevels; ++i) {
             const Level_Button& button = LevelButton(i);
             const bool lock = button.lockImg->activeSelf();
             const bool tick = button.tickImg->activeSelf();
+            const bool soon = button.comingSoonImg->activeSelf();
             EXPECT_EQ(lock, button.isLock) << ButtonPath(i);
-            EXPECT_FALSE(lock && tick) << ButtonPath(i);
-            grid += lock ? 'L' : tick ? 't' : '.';
+            EXPECT_EQ(soon, button.isComingSoon) << ButtonPath(i);
+            EXPECT_LE(int{lock} + int{tick} + int{soon}, 1) << ButtonPath(i);
+            grid += soon ? 'C' : lock ? 'L' : tick ? 't' : '.';
         }
         return grid;
     }
