@@ -44,7 +44,10 @@ class Level06 : public ::testing::Test {
         for (const SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) {
             Vec3 at = t.InverseTransformPoint(r->transform().position());
             Vec3 s = r->transform().lossyScale() / scale;
-            parts.push_back({r->sprite, r->color, at.xy(), {r->size.x * s.x, r->size.y * s.y},
+            parts.push_back({r->sprite,
+                             r->color,
+                             at.xy(),
+                             {r->size.x * s.x, r->size.y * s.y},
                              r->transform().eulerAngles().z});
         }
         return parts;
@@ -104,7 +107,8 @@ TEST_F(Level06, TheCardHalvesAreTwoHalvesOfOneCard) {
         const char* dragged;
         const char* onDoor;
     };
-    const Half halves[] = {{"CardHalfLeft", "Door4/CardLeft"}, {"CardHalfRight", "Door4/CardRight"}};
+    const Half halves[] = {{"CardHalfLeft", "Door4/CardLeft"},
+                           {"CardHalfRight", "Door4/CardRight"}};
     for (const Half& half : halves) {
         SCOPED_TRACE(half.dragged);
         std::vector<Part> dragged = PartsOf(half.dragged);
@@ -118,6 +122,7 @@ TEST_F(Level06, TheCardHalvesAreTwoHalvesOfOneCard) {
             EXPECT_NEAR(dragged[i].at.y, onDoor[i].at.y, 1e-3);
             EXPECT_NEAR(dragged[i].size.x, onDoor[i].size.x, 1e-3);
             EXPECT_NEAR(dragged[i].size.y, onDoor[i].size.y, 1e-3);
+            EXPECT_NEAR(dragged[i].turn, onDoor[i].turn, 1e-3);
         }
     }
     // One card: its halves share the card's colour, and on the door the left half's torn
@@ -127,8 +132,7 @@ TEST_F(Level06, TheCardHalvesAreTwoHalvesOfOneCard) {
     EXPECT_EQ(left.front().color, right.front().color);
     auto span = [this](const std::string& path, bool rightEdge) {
         float edge = rightEdge ? -INFINITY : INFINITY;
-        for (const SpriteRenderer* r :
-             Object(path).GetComponentsInChildren<SpriteRenderer>(true)) {
+        for (const SpriteRenderer* r : Object(path).GetComponentsInChildren<SpriteRenderer>(true)) {
             Rect b = r->bounds();
             edge = rightEdge ? std::max(edge, b.x + b.width) : std::min(edge, b.x);
         }
