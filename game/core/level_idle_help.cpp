@@ -1,4 +1,5 @@
 #include "engine/core/engine.h"
+#include "game/core/help_bubble.h"
 #include "game/core/level_script.h"
 #include "game/hud/hint_text.h"
 #include "game/hud/ui_manager.h"
@@ -8,10 +9,11 @@ namespace ts {
 void LevelScript::StartIdleHelp(float seconds) {
     timerToHelp = seconds;
     _Hints = object().GetComponent<Level_Hints>();
+    idleHelpStarted_ = true;
 }
 
 void LevelScript::TickIdleHelp() {
-    if (isWin || isDeath || timerToHelp <= 0) return;
+    if (!idleHelpStarted_ || isWin || isDeath || timerToHelp <= 0) return;
     if (!UIManager::Instance()->DetectInput()) return;
     timerToHelp -= Time::deltaTime();
     if (timerToHelp <= 0) ShowIdleHelp();
@@ -31,13 +33,20 @@ void LevelScript::HideIdleHelp() {
 void LevelScript::ShowIdleHelp() {
     for (const HelpIndicatorID& help : helpIndicatorIDs) {
         if (HintCompleted(help.hintVal)) continue;
-        if (help.indicator) help.indicator->SetActive(true);
-        if (bubbleObj) bubbleObj->SetActive(true);
+        ShowIdleHelpOf(help);
         return;
     }
 }
 
-// An indicator whose step has no line in the hint list is never taken as solved.
+void LevelScript::ShowIdleHelpOf(const HelpIndicatorID& help) {
+    if (help.indicator) help.indicator->SetActive(true);
+    if (!bubbleObj) return;
+    if (HelpBubble* bubble = bubbleObj->GetComponent<HelpBubble>();
+        bubble && !bubble->ShowPictureOf(help.bubblePicture.get()))
+        return;
+    bubbleObj->SetActive(true);
+}
+
 bool LevelScript::HintCompleted(int hintVal) const {
     if (!_Hints || hintVal < 0 || hintVal >= static_cast<int>(_Hints->myAllHints.size()))
         return false;

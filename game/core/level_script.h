@@ -107,18 +107,27 @@ class LevelScript : public Script {
     void MarkDeathStarted();
 
     // Idle help. Start: `seconds` of allowed input before the help shows, and the hint
-    // list from this level's own scene object. Tick (every frame): counts the time down
-    // while input is allowed and the level is neither won nor dead, and shows the first
-    // indicator whose hint entry is not completed (and the bubble) when it runs out.
-    // Restart: hides the help and counts `seconds` again, after a correct action.
+    // list from this level's own scene object; nothing is counted before it, so an opening
+    // that starts the help at its end never shows it while it plays. Tick (every frame):
+    // counts the time down while input is allowed and the level is neither won nor dead,
+    // and shows the first indicator whose hint entry is not completed (and the bubble) when
+    // it runs out. Restart: hides the help and counts `seconds` again, after a correct
+    // action.
     void StartIdleHelp(float seconds);
     void TickIdleHelp();
     void RestartIdleHelp(float seconds);
     void HideIdleHelp();
+    // Shows one record: its indicator, and the bubble with the record's bubblePicture in
+    // it. A bubble with a HelpBubble but nothing to show for the record stays hidden; a
+    // bubble without one is shown as the scene data made it.
+    void ShowIdleHelpOf(const HelpIndicatorID& help);
+    // An indicator whose step has no line in the hint list is never taken as solved.
+    bool HintCompleted(int hintVal) const;
 
   private:
     void ShowIdleHelp();
-    bool HintCompleted(int hintVal) const;
+
+    bool idleHelpStarted_ = false;
 };
 
 }  // namespace ts

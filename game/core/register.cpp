@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "game/core/game_manager.h"
+#include "game/core/help_bubble.h"
 #include "game/core/help_indicator_id.h"
 #include "game/core/splash.h"
 
@@ -11,6 +12,7 @@ void RegisterCoreGameTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     if (registry.Find("GameManager")) return;
     registry.Register<GameManager>("GameManager");
+    registry.Register<HelpBubble>("HelpBubble");
     registry.Register<HelpIndicatorID>("HelpIndicatorID");
     registry.Register<Splash>("Splash");
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/engine.h"
-#include "game/hud/hint_text.h"
 #include "game/hud/ui_manager.h"
 
 namespace ts {
@@ -72,8 +71,7 @@ void Level_5::OnFail() {
 void Level_5::ShowHelp() {
     for (size_t record = 0; record < helpIndicatorIDs.size(); ++record) {
         if (!HelpQualifies(record)) continue;
-        if (helpIndicatorIDs[record].indicator) helpIndicatorIDs[record].indicator->SetActive(true);
-        if (bubbleObj) bubbleObj->SetActive(true);
+        ShowIdleHelpOf(helpIndicatorIDs[record]);
         return;
     }
 }
@@ -83,11 +81,7 @@ void Level_5::ShowHelp() {
 bool Level_5::HelpQualifies(size_t record) const {
     if (record > 1) return false;
     if (record == 0 ? isHammer : isMouse) return false;
-    int hintVal = helpIndicatorIDs[record].hintVal;
-    if (!_Hints || hintVal < 0 || hintVal >= static_cast<int>(_Hints->myAllHints.size()))
-        return true;
-    const auto& line = _Hints->myAllHints[hintVal];
-    return !(line && line->isCompleted);
+    return !HintCompleted(helpIndicatorIDs[record].hintVal);
 }
 
 void Level_5::Describe(Describer<Level_5>& d) {
