@@ -1,10 +1,12 @@
 #include "tools/emoji_bake/emoji_bake.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "tools/emoji_bake/atlas.h"
@@ -30,6 +32,31 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+// "file: Level_1/Hair: emoji 1F9B1", the object left out when the file names none.
+std::string Where(const EmojiUse& use) {
+    std::string at = use.file.string() + ": ";
+    if (!use.object.empty()) at += use.object + ": ";
+    return at + "emoji " + use.name;
+}
+
+std::string CodePointName(char32_t codePoint) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
+    return text;
+}
+
+std::string WhyNoPicture(const EmojiUse& use, const std::optional<EmojiGlyph>& glyph) {
+    if (!glyph) return "not in Noto Color Emoji";
+    // A glyph of the whole sequence, or (fallen back) of its first code point alone.
+    const std::string drawn = glyph->fellBack || use.codePoints.size() == 1
+                                  ? CodePointName(use.codePoints[0])
+                                  : "the sequence";
+    if (glyph->standIn == StandIn::NoColourPicture)
+        return "Noto Color Emoji has no colour picture for " + drawn;
+    return "Noto Color Emoji draws " + drawn +
+           " as a placeholder (a dashed frame), not a picture of its own";
+}
+
 }  // namespace
 
 EmojiBakeResult BakeEmoji(const EmojiBakeOptions& options) {
@@ -42,17 +69,20 @@ EmojiBakeResult BakeEmoji(const EmojiBakeOptions& options) {
     std::vector<std::size_t> useToPicture;
     EmojiBakeResult result;
     std::vector<const EmojiUse*> baked;
+    // Every emoji the game could not show, so that one bake lists them all.
+    std::vector<std::string> faults;
     for (const auto& use : uses) {
         auto it = pictureOf.find(use.codePoints);
         if (it == pictureOf.end()) {
             auto glyph = font.Render(use.codePoints);
-            if (!use.named && (!glyph || glyph->fellBack)) continue;
-            if (!glyph) {
-                throw std::runtime_error(use.file.string() + ": emoji " + use.name +
-                                         ": not in Noto Color Emoji");
+            const bool picture = glyph && glyph->standIn == StandIn::None;
+            if (!use.named && (!picture || glyph->fellBack)) continue;
+            if (!picture) {
+                faults.push_back(Where(use) + ": " + WhyNoPicture(use, glyph));
+                continue;
             }
             if (glyph->fellBack) {
-                result.fallbacks.push_back(use.file.string() + ": emoji " + use.name +
+                result.fallbacks.push_back(Where(use) +
                                            ": no single glyph for the sequence, drawn as its "
                                            "first code point");
             }
@@ -61,6 +91,11 @@ EmojiBakeResult BakeEmoji(const EmojiBakeOptions& options) {
         }
         baked.push_back(&use);
         useToPicture.push_back(it->second);
+    }
+    if (!faults.empty()) {
+        std::string message;
+        for (const auto& fault : faults) message += (message.empty() ? "" : "\n") + fault;
+        throw std::runtime_error(message);
     }
 
     std::vector<AtlasSize> sizes;

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/emoji_bake/placeholder_frame.h"
+
 namespace ts::bake {
 
 struct EmojiFont::Fonts {
@@ -106,10 +108,15 @@ std::optional<EmojiGlyph> EmojiFont::Render(const std::vector<char32_t>& codePoi
         throw std::runtime_error("cannot render glyph " + std::to_string(id));
     }
     const FT_Bitmap& bitmap = fonts_->face->glyph->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.pitch < 0) {
-        throw std::runtime_error("glyph " + std::to_string(id) + " has no colour bitmap");
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || bitmap.width == 0 || bitmap.rows == 0) {
+        glyph.standIn = StandIn::NoColourPicture;
+        return glyph;
+    }
+    if (bitmap.pitch < 0) {
+        throw std::runtime_error("glyph " + std::to_string(id) + " is stored bottom-up");
     }
     glyph.image = Unpremultiply(bitmap);
+    if (HasDashedFrame(glyph.image)) glyph.standIn = StandIn::Placeholder;
     return glyph;
 }
 

@@ -14,49 +14,61 @@ namespace {
 
 using nlohmann::json;
 
-void AddCandidate(const std::string& text, const std::filesystem::path& file,
+// Where in a file a value sits: the file and the named objects around it.
+struct Place {
+    const std::filesystem::path& file;
+    std::string object;
+
+    Place Inside(const json& node) const {
+        const auto name = node.find("name");
+        if (name == node.end() || !name->is_string()) return *this;
+        return {file, object.empty() ? name->get<std::string>()
+                                     : object + "/" + name->get<std::string>()};
+    }
+};
+
+void AddCandidate(const std::string& text, const Place& at,
                   std::map<std::string, EmojiUse>& found) {
     if (found.contains(text)) return;
     try {
-        found.emplace(text, EmojiUse{text, ParseCodePoints(text), file, false});
+        found.emplace(text, EmojiUse{text, ParseCodePoints(text), at.file, at.object, false});
     } catch (const std::invalid_argument&) {
         // Most strings are not emoji codes at all.
     }
 }
 
-void AddNamed(const json& value, const std::filesystem::path& file,
-              std::map<std::string, EmojiUse>& found) {
+void AddNamed(const json& value, const Place& at, std::map<std::string, EmojiUse>& found) {
     if (!value.is_string()) {
-        throw std::runtime_error(file.string() + ": emoji " + value.dump() +
+        throw std::runtime_error(at.file.string() + ": emoji " + value.dump() +
                                  ": must be a string of hexadecimal code points");
     }
     const auto name = value.get<std::string>();
     auto it = found.find(name);
     if (it != found.end() && it->second.named) return;
     try {
-        EmojiUse use{name, ParseCodePoints(name), file, true};
+        EmojiUse use{name, ParseCodePoints(name), at.file, at.object, true};
         if (it != found.end()) {
             it->second = std::move(use);
         } else {
             found.emplace(name, std::move(use));
         }
     } catch (const std::invalid_argument& e) {
-        throw std::runtime_error(file.string() + ": emoji \"" + name + "\": " + e.what());
+        throw std::runtime_error(at.file.string() + ": emoji \"" + name + "\": " + e.what());
     }
 }
 
-void Collect(const json& node, const std::filesystem::path& file,
-             std::map<std::string, EmojiUse>& found) {
+void Collect(const json& node, const Place& at, std::map<std::string, EmojiUse>& found) {
     if (node.is_string()) {
-        AddCandidate(node.get<std::string>(), file, found);
+        AddCandidate(node.get<std::string>(), at, found);
     } else if (node.is_array()) {
-        for (const auto& item : node) Collect(item, file, found);
+        for (const auto& item : node) Collect(item, at, found);
     } else if (node.is_object()) {
+        const Place inside = at.Inside(node);
         for (const auto& [key, value] : node.items()) {
             if (key == "emoji") {
-                AddNamed(value, file, found);
+                AddNamed(value, inside, found);
             } else {
-                Collect(value, file, found);
+                Collect(value, inside, found);
             }
         }
     }
@@ -92,7 +104,7 @@ std::vector<EmojiUse> ScanEmoji(const std::vector<std::filesystem::path>& roots)
         } catch (const json::parse_error& e) {
             throw std::runtime_error(file.string() + ": " + e.what());
         }
-        Collect(doc, file, found);
+        Collect(doc, Place{file, ""}, found);
     }
     std::vector<EmojiUse> uses;
     for (auto& [name, use] : found) uses.push_back(std::move(use));

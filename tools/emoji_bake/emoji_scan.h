@@ -10,6 +10,9 @@ struct EmojiUse {
     std::string name;  // as written in the scene data
     std::vector<char32_t> codePoints;
     std::filesystem::path file;  // the first file, in path order, that names it
+    // The named objects around that first use, outermost first ("Level_1/Cabinet/Towel");
+    // empty when none has a "name".
+    std::string object;
     // True for an "emoji" value. Otherwise the name is some other string that reads as code
     // points: a script's sprite field may give its emoji as a bare string ("happyFace":
     // "1F600"), but so may a text read "100" by chance, so such a name is only a candidate.

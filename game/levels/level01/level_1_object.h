@@ -10,8 +10,9 @@
 namespace ts {
 
 // A thing the girl can tie into her rope. It can be picked up only once the rope is long
-// enough to reach it (minRopesToPlace); dropped on the girl it vanishes and its piece
-// hangs from the rope's end.
+// enough to reach it (minRopesToPlace); pressed before that, it shakes in place with the
+// refusal sound so the player sees it is not yet its turn. Dropped on the girl it vanishes
+// and its piece hangs from the rope's end.
 class Level_1_Object : public DraggableItem<Level_1> {
   public:
     int minRopesToPlace = 0;
@@ -19,6 +20,8 @@ class Level_1_Object : public DraggableItem<Level_1> {
     bool isSocks = false;
     bool isHair = false;
     std::vector<Ref<SceneObject>> offActions;
+
+    void OnPointerPressed(const PointerEvent& event) override;
 
     static void Describe(Describer<Level_1_Object>& d);
 
@@ -30,6 +33,10 @@ class Level_1_Object : public DraggableItem<Level_1> {
 
   private:
     bool RopeReachesMe() const;
+    // A press that every guard but the rope's length would let through.
+    bool RefusedOnlyForTheRope() const;
+    // A few quick swings about where it rests, ending exactly there.
+    void ShakeInPlace();
 };
 
 }  // namespace ts

@@ -111,5 +111,41 @@ TEST_F(EmojiBakeTest, AnEmojiTheFontLacksFailsNamingTheFile) {
     }
 }
 
+TEST_F(EmojiBakeTest, EmojiWithNoPictureOfTheirOwnFailNamingFileObjectAndCodePoint) {
+    const auto level = dir_.Write("assets/resources/Levels/Level_1.json", R"({
+        "name": "Level_1", "children": [
+            { "name": "Socks", "sprite": { "emoji": "1F9E6" } },
+            { "name": "Shelf", "children": [ { "name": "Hair", "sprite": { "emoji": "1F9B1" } } ] },
+            { "name": "Rope", "sprite": { "emoji": "1F9B1" } } ] })");
+    const auto scene = dir_.Write("assets/scenes/Room.json", R"({ "objects": [
+        { "name": "Glue", "sprite": { "emoji": "200D" } },
+        { "name": "Odd", "sprite": { "emoji": "1F9B2-200D-1F9E6" } } ] })");
+    try {
+        BakeEmoji(Options());
+        FAIL() << "baked emoji the font draws no picture for";
+    } catch (const std::runtime_error& e) {
+        // One line per emoji, in the order of their names.
+        EXPECT_EQ(std::string(e.what()),
+                  level.string() +
+                      ": Level_1/Shelf/Hair: emoji 1F9B1: Noto Color Emoji draws U+1F9B1 as a "
+                      "placeholder (a dashed frame), not a picture of its own\n" +
+                      scene.string() +
+                      ": Odd: emoji 1F9B2-200D-1F9E6: Noto Color Emoji draws U+1F9B2 as a "
+                      "placeholder (a dashed frame), not a picture of its own\n" +
+                      scene.string() +
+                      ": Glue: emoji 200D: Noto Color Emoji has no colour picture for U+200D");
+    }
+}
+
+TEST_F(EmojiBakeTest, ACandidateWithNoPictureOfItsOwnIsLeftOut) {
+    dir_.Write("assets/resources/Levels/Level_5.json", R"({ "scripts": [ { "type": "Level_5",
+        "hairPiece": "1F9B1", "joiner": "200D", "happyFace": "1F600" } ] })");
+    BakeEmoji(Options());
+    std::ifstream indexFile(Out("atlas.json"));
+    const auto index = nlohmann::json::parse(indexFile);
+    EXPECT_EQ(index.size(), 1u);
+    EXPECT_TRUE(index.contains("1F600"));
+}
+
 }  // namespace
 }  // namespace ts::bake

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <stdexcept>
+#include <vector>
 
 #include "tools/emoji_bake/code_points.h"
 #include "tools/emoji_bake/emoji_font.h"
@@ -70,6 +74,52 @@ TEST_F(EmojiFontTest, AbsentCodePointsHaveNoPicture) {
     EXPECT_FALSE(Render("E000"));
     EXPECT_FALSE(Render("41"));
     EXPECT_FALSE(Render("E000-1F600"));
+}
+
+TEST_F(EmojiFontTest, ComponentsAndJoinersAloneAreNoPictureOfTheirOwn) {
+    struct Case {
+        const char* name;
+        StandIn standIn;
+    };
+    const Case cases[] = {
+        {"1F9B1", StandIn::Placeholder},      // curly hair, drawn in a dashed frame
+        {"1F9B3", StandIn::Placeholder},      // white hair
+        {"200D", StandIn::NoColourPicture},   // zero-width joiner
+        {"E0067", StandIn::NoColourPicture},  // tag letter g
+        {"1F487", StandIn::None},             // person getting a haircut
+        {"1F468-200D-1F9B1", StandIn::None},  // man with curly hair: the hair joined in
+        {"1F3FB", StandIn::None},             // a skin tone: a swatch of colour
+        {"20E3", StandIn::None},              // the keycap: a frame that is not dashed
+        {"1F1EF-1F1F5", StandIn::None},       // a flag
+    };
+    for (const Case& c : cases) {
+        const auto glyph = Render(c.name);
+        ASSERT_TRUE(glyph) << c.name;
+        EXPECT_EQ(glyph->standIn, c.standIn) << c.name;
+    }
+}
+
+// The dashed frame is told from the pictures by the font's own drawings: of every code point
+// the font maps, only the four hair components are drawn that way.
+TEST_F(EmojiFontTest, OnlyTheHairComponentsOfTheWholeFontArePlaceholders) {
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(library, TENSTEPS_EMOJI_FONT, 0, &face), 0);
+    std::vector<char32_t> placeholders;
+    int pictures = 0;
+    FT_UInt glyph = 0;
+    for (FT_ULong c = FT_Get_First_Char(face, &glyph); glyph != 0;
+         c = FT_Get_Next_Char(face, c, &glyph)) {
+        const auto drawn = font_->Render({static_cast<char32_t>(c)});
+        if (!drawn) continue;
+        if (drawn->standIn == StandIn::Placeholder) placeholders.push_back(c);
+        pictures += drawn->standIn == StandIn::None;
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    EXPECT_EQ(placeholders, (std::vector<char32_t>{0x1F9B0, 0x1F9B1, 0x1F9B2, 0x1F9B3}));
+    EXPECT_GT(pictures, 1000);
 }
 
 TEST(EmojiFont, RefusesAFileThatIsNotAColourFont) {

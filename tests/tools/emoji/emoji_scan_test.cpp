@@ -45,6 +45,23 @@ TEST(EmojiScan, FindsNamesAnywhereInCommentedJson) {
     const auto socks =
         std::find_if(uses.begin(), uses.end(), [](auto& u) { return u.name == "1F9E6"; });
     EXPECT_EQ(socks->file, dir.path() / "resources/Levels/Level_1.json");
+    EXPECT_EQ(socks->object, "Level_1");
+}
+
+TEST(EmojiScan, EachUseKnowsTheNamedObjectsAroundIt) {
+    TempDir dir;
+    dir.Write("Level_1.json", R"({ "name": "Level_1", "children": [
+        { "name": "Cabinet", "children": [
+            { "name": "Towel", "sprite": { "emoji": "1F9FB" } } ] },
+        { "sprite": { "emoji": "1F9E6" } } ],
+        "scripts": [ { "type": "Level_1", "face": "1F600" } ] })");
+    dir.Write("loose.json", R"({ "sprite": { "emoji": "2728" } })");
+    std::map<std::string, std::string> objectOf;
+    for (const auto& u : ScanEmoji({dir.path()})) objectOf[u.name] = u.object;
+    EXPECT_EQ(objectOf["1F9FB"], "Level_1/Cabinet/Towel");
+    EXPECT_EQ(objectOf["1F9E6"], "Level_1");
+    EXPECT_EQ(objectOf["1F600"], "Level_1");
+    EXPECT_EQ(objectOf["2728"], "");
 }
 
 TEST(EmojiScan, OtherStringsThatReadAsCodePointsAreCandidates) {
