@@ -198,14 +198,7 @@ void FrameDrawer::DrawPicture(const DrawItem& item, const ScreenMapping& mapping
 void FrameDrawer::DrawText(const DrawItem& item, const ScreenMapping& mapping,
                            const std::vector<PixelBox>& region) {
     float perUnit = mapping.pixelsPerUnit();
-    TextTextures::Request request;
-    request.runs = &item.runs;
-    request.alpha = item.color.a;
-    request.linePixels = static_cast<int>(std::lround(item.fontSize * perUnit));
-    request.wrapWidth = item.size.x > 0 ? static_cast<int>(std::lround(item.size.x * perUnit)) : 0;
-    request.alignment = item.alignment;
-    request.rightToLeft = item.rightToLeft;
-    const TextImage* image = texts_.Get(request);
+    const TextImage* image = texts_.Get(TextRequestFor(item, perUnit));
     if (!image) return;
 
     // The texture sits centred on the label's box, along the box's own axes (it turns and

@@ -1,0 +1,109 @@
+#include "platform/sdl/text_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ts {
+
+namespace {
+
+constexpr int kLargestSide = 4096;
+
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
+}
+
+// Letters drawn onto the text's sheet, keeping whichever covers a pixel more where two meet
+// (the overhang of one letter onto the next piece).
+void Compose(SDL_Surface* sheet, SDL_Surface* piece, int x, int y, float alpha) {
+    for (int row = 0; row < piece->h; ++row) {
+        int ty = y + row;
+        if (ty < 0 || ty >= sheet->h) continue;
+        const auto* from = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(piece->pixels) + row * piece->pitch);
+        auto* to =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(sheet->pixels) + ty * sheet->pitch);
+        for (int col = 0; col < piece->w; ++col) {
+            int tx = x + col;
+            if (tx < 0 || tx >= sheet->w) continue;
+            Uint32 p = from[col];
+            Uint32 a = static_cast<Uint32>(std::lround(static_cast<float>(p >> 24) * alpha));
+            if (a > (to[tx] >> 24)) to[tx] = (a << 24) | (p & 0x00FFFFFF);
+        }
+    }
+}
+
+// The surface in 32-bit ARGB, which is what SDL_ttf's blended text already is.
+SDL_Surface* Argb(SDL_Surface* surface) {
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+}  // namespace
+
+TextRequest TextRequestFor(const DrawItem& item, float pixelsPerUnit) {
+    TextRequest request;
+    request.runs = &item.runs;
+    request.alpha = item.color.a;
+    request.linePixels = static_cast<int>(std::lround(item.fontSize * pixelsPerUnit));
+    request.wrapWidth =
+        item.size.x > 0 ? static_cast<int>(std::lround(item.size.x * pixelsPerUnit)) : 0;
+    request.alignment = item.alignment;
+    request.rightToLeft = item.rightToLeft;
+    return request;
+}
+
+float RelativeAlpha(const Color& c, float alpha) {
+    return alpha > 0 ? std::min(1.0f, c.a / alpha) : 0.0f;
+}
+
+TextSheet DrawTextSheet(FontSet& fonts, const TextRequest& r) {
+    TextSheet sheet;
+    if (!r.runs || r.runs->empty() || r.linePixels < 1 || r.alpha <= 0) return sheet;
+    int linePixels = r.linePixels;
+    auto measure = [&](const std::string& text, FontFace face) {
+        return fonts.Measure(face, linePixels, text);
+    };
+    sheet.lines = LayOutText(*r.runs, static_cast<float>(r.wrapWidth), r.rightToLeft, measure);
+    float widest = 0;
+    for (const TextLine& line : sheet.lines) widest = std::max(widest, line.width);
+    if (widest <= 0) return sheet;
+
+    sheet.pad = static_cast<int>(std::ceil(linePixels * 0.3f));
+    sheet.width =
+        std::min(kLargestSide, r.wrapWidth > 0 ? r.wrapWidth : static_cast<int>(std::ceil(widest)));
+    sheet.height =
+        std::min(kLargestSide, static_cast<int>(sheet.lines.size()) * linePixels + 2 * sheet.pad);
+    sheet.pixels.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, sheet.width, sheet.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!sheet.pixels) return sheet;
+    SDL_Surface* pixels = sheet.pixels.get();
+    SDL_FillRect(pixels, nullptr, 0);
+
+    TTF_Font* latin = fonts.Get(FontFace::Latin, linePixels);
+    int centring = (linePixels - TTF_FontHeight(latin)) / 2;
+    for (size_t i = 0; i < sheet.lines.size(); ++i) {
+        const TextLine& line = sheet.lines[i];
+        float x = r.alignment == TextAlignment::Left    ? 0
+                  : r.alignment == TextAlignment::Right ? sheet.width - line.width
+                                                        : (sheet.width - line.width) / 2;
+        int baseline =
+            sheet.pad + static_cast<int>(i) * linePixels + centring + TTF_FontAscent(latin);
+        for (const TextPiece& piece : line.pieces) {
+            TTF_Font* font = fonts.Get(piece.face, linePixels);
+            SDL_Color colour{Byte(piece.color.r), Byte(piece.color.g), Byte(piece.color.b), 255};
+            if (SDL_Surface* drawn =
+                    Argb(TTF_RenderUTF8_Blended(font, piece.text.c_str(), colour))) {
+                Compose(pixels, drawn, static_cast<int>(std::lround(x)),
+                        baseline - TTF_FontAscent(font), RelativeAlpha(piece.color, r.alpha));
+                SDL_FreeSurface(drawn);
+            }
+            x += piece.width;
+        }
+    }
+    return sheet;
+}
+
+}  // namespace ts
