@@ -48,8 +48,11 @@ TextRequest TextRequestFor(const DrawItem& item, float pixelsPerUnit) {
     request.runs = &item.runs;
     request.alpha = item.color.a;
     request.linePixels = static_cast<int>(std::lround(item.fontSize * pixelsPerUnit));
-    request.wrapWidth =
-        item.size.x > 0 ? static_cast<int>(std::lround(item.size.x * pixelsPerUnit)) : 0;
+    auto pixels = [&](float units) {
+        return units > 0 ? static_cast<int>(std::lround(units * pixelsPerUnit)) : 0;
+    };
+    request.wrapWidth = pixels(item.size.x);
+    request.boxHeight = pixels(item.size.y);
     request.alignment = item.alignment;
     request.rightToLeft = item.rightToLeft;
     return request;
@@ -66,43 +69,71 @@ TextSheet DrawTextSheet(FontSet& fonts, const TextRequest& r) {
     auto measure = [&](const std::string& text, FontFace face) {
         return fonts.Measure(face, linePixels, text);
     };
-    sheet.lines = LayOutText(*r.runs, static_cast<float>(r.wrapWidth), r.rightToLeft, measure);
     float widest = 0;
-    for (const TextLine& line : sheet.lines) widest = std::max(widest, line.width);
+    auto layOut = [&] {
+        sheet.lines = LayOutText(*r.runs, static_cast<float>(r.wrapWidth), r.rightToLeft, measure);
+        widest = 0;
+        for (const TextLine& line : sheet.lines) widest = std::max(widest, line.width);
+        bool fitsAcross = r.wrapWidth == 0 || widest <= static_cast<float>(r.wrapWidth);
+        bool fitsDown =
+            r.boxHeight == 0 || static_cast<int>(sheet.lines.size()) * linePixels <= r.boxHeight;
+        return fitsAcross && fitsDown;
+    };
+    int smallest = std::max(1, (r.linePixels + 1) / 2);
+    while (!layOut() && linePixels > smallest) --linePixels;
+    sheet.linePixels = linePixels;
     if (widest <= 0) return sheet;
 
-    sheet.pad = static_cast<int>(std::ceil(linePixels * 0.3f));
-    sheet.width =
-        std::min(kLargestSide, r.wrapWidth > 0 ? r.wrapWidth : static_cast<int>(std::ceil(widest)));
-    sheet.height =
-        std::min(kLargestSide, static_cast<int>(sheet.lines.size()) * linePixels + 2 * sheet.pad);
-    sheet.pixels.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, sheet.width, sheet.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!sheet.pixels) return sheet;
-    SDL_Surface* pixels = sheet.pixels.get();
-    SDL_FillRect(pixels, nullptr, 0);
-
+    // Every piece drawn first, placed on the text's area: its lines under each other, as wide
+    // as the box, or as the widest line where that is wider (a word longer than the box).
+    struct Placed {
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> drawn{nullptr, SDL_FreeSurface};
+        int x = 0, y = 0;
+        float alpha = 1;
+    };
+    std::vector<Placed> placed;
+    int areaWidth = std::max(r.wrapWidth, static_cast<int>(std::ceil(widest)));
+    int areaHeight = static_cast<int>(sheet.lines.size()) * linePixels;
     TTF_Font* latin = fonts.Get(FontFace::Latin, linePixels);
     int centring = (linePixels - TTF_FontHeight(latin)) / 2;
     for (size_t i = 0; i < sheet.lines.size(); ++i) {
         const TextLine& line = sheet.lines[i];
+        float free = static_cast<float>(areaWidth) - line.width;
         float x = r.alignment == TextAlignment::Left    ? 0
-                  : r.alignment == TextAlignment::Right ? sheet.width - line.width
-                                                        : (sheet.width - line.width) / 2;
-        int baseline =
-            sheet.pad + static_cast<int>(i) * linePixels + centring + TTF_FontAscent(latin);
+                  : r.alignment == TextAlignment::Right ? free
+                                                        : free / 2;
+        int baseline = static_cast<int>(i) * linePixels + centring + TTF_FontAscent(latin);
         for (const TextPiece& piece : line.pieces) {
             TTF_Font* font = fonts.Get(piece.face, linePixels);
             SDL_Color colour{Byte(piece.color.r), Byte(piece.color.g), Byte(piece.color.b), 255};
-            if (SDL_Surface* drawn =
-                    Argb(TTF_RenderUTF8_Blended(font, piece.text.c_str(), colour))) {
-                Compose(pixels, drawn, static_cast<int>(std::lround(x)),
-                        baseline - TTF_FontAscent(font), RelativeAlpha(piece.color, r.alpha));
-                SDL_FreeSurface(drawn);
-            }
+            Placed p;
+            p.drawn.reset(Argb(TTF_RenderUTF8_Blended(font, piece.text.c_str(), colour)));
+            p.x = static_cast<int>(std::lround(x));
+            p.y = baseline - TTF_FontAscent(font);
+            p.alpha = RelativeAlpha(piece.color, r.alpha);
+            if (p.drawn) placed.push_back(std::move(p));
             x += piece.width;
         }
     }
+
+    // Room on every side for what reaches out of the area (the tall letters of Arabic, a
+    // piece rounded onto a whole pixel), the same on opposite sides so that the area stays
+    // in the middle of the sheet, and one clear pixel more: nothing is ever cut.
+    int reachX = 0, reachY = 0;
+    for (const Placed& p : placed) {
+        reachX = std::max({reachX, -p.x, p.x + p.drawn->w - areaWidth});
+        reachY = std::max({reachY, -p.y, p.y + p.drawn->h - areaHeight});
+    }
+    sheet.padX = reachX + 1;
+    sheet.padY = reachY + 1;
+    sheet.width = std::min(kLargestSide, areaWidth + 2 * sheet.padX);
+    sheet.height = std::min(kLargestSide, areaHeight + 2 * sheet.padY);
+    sheet.pixels.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, sheet.width, sheet.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!sheet.pixels) return sheet;
+    SDL_FillRect(sheet.pixels.get(), nullptr, 0);
+    for (const Placed& p : placed)
+        Compose(sheet.pixels.get(), p.drawn.get(), sheet.padX + p.x, sheet.padY + p.y, p.alpha);
     return sheet;
 }
 

@@ -19,6 +19,7 @@ struct TextRequest {
     float alpha = 1;     // of the whole text
     int linePixels = 0;  // line height
     int wrapWidth = 0;   // 0: lines as long as they are
+    int boxHeight = 0;   // 0: as many lines as there are
     TextAlignment alignment = TextAlignment::Center;
     bool rightToLeft = false;
 };
@@ -26,15 +27,23 @@ struct TextRequest {
 // What a text draw item asks for, drawn `pixelsPerUnit` screen pixels to a world unit.
 TextRequest TextRequestFor(const DrawItem& item, float pixelsPerUnit);
 
-// A text drawn into memory in 32-bit ARGB: its lines one under the other, each aligned inside
-// the sheet's width, with `pad` pixels of room above the first line and below the last for
-// the parts of letters that reach out of their line. The colours of the runs are drawn in;
-// their alpha is drawn relative to the request's alpha, which whoever shows the sheet applies.
+// A text drawn into memory in 32-bit ARGB, at the line height asked for, or smaller when the
+// text would not fit its box at that height (lines wider than the wrap width or taller than
+// the box), as large as fits, down to half the height asked for. Its area holds its lines
+// one under the other,
+// each aligned inside the area's width: the wrap width, or the widest line when that is
+// wider. Around the area are `padX` and `padY` pixels of room for the parts of letters that
+// reach out of it, and the outermost pixels of the sheet are always clear. The sheet's middle
+// is the area's: shown centred on the text's box, the area lies on the box. The colours of
+// the runs are drawn in; their alpha is drawn relative to the request's alpha, which whoever
+// shows the sheet applies.
 struct TextSheet {
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels{nullptr, SDL_FreeSurface};
     int width = 0;
     int height = 0;
-    int pad = 0;
+    int padX = 0;
+    int padY = 0;
+    int linePixels = 0;  // the line height drawn
     std::vector<TextLine> lines;
 };
 

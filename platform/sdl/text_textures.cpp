@@ -14,6 +14,7 @@ std::uint8_t Byte(float v) {
 
 std::string KeyOf(const TextRequest& r) {
     std::string key = std::to_string(r.linePixels) + '|' + std::to_string(r.wrapWidth) + '|' +
+                      std::to_string(r.boxHeight) + '|' +
                       std::to_string(static_cast<int>(r.alignment)) + (r.rightToLeft ? "r|" : "l|");
     for (const TextRun& run : *r.runs) {
         const Color& c = run.color;
@@ -56,7 +57,7 @@ TextImage TextTextures::Render(const TextRequest& request) {
     TextSheet sheet = DrawTextSheet(fonts_, request);
     if (!sheet.pixels) return {};
     TextImage image{SDL_CreateTextureFromSurface(renderer_, sheet.pixels.get()), sheet.width,
-                    sheet.height, sheet.pad};
+                    sheet.height};
     if (image.texture) {
         SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);

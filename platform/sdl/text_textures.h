@@ -17,7 +17,6 @@ struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    int pad = 0;
 };
 
 // Texts as textures of one renderer, drawn once and kept while they are shown. The colours
