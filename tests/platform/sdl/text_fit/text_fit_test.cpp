@@ -1,10 +1,12 @@
 // Every text of every shipped scene and shared panel, in every language, at window sizes a
 // player may have, drawn by the desktop backend's own text path: none may be cut, none may
-// leave its box, none may run off the screen. Panels that start hidden are opened, every
-// level GamePlay can show is shown, and every overlay template is put over the splash.
+// leave its box or shrink much to stay in it, none may be cut by the edge of the screen.
+// Panels that start hidden are opened, every level GamePlay can show is shown, and every
+// overlay template is put over the splash.
 //
 // A text is checked on its sheet, the picture the window draws it from: the outermost
-// pixels of a sheet must carry no ink, or a letter was cut there.
+// pixels of a sheet must carry no ink, or a letter was cut there; and no line may be
+// wider than the sheet it was drawn on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,7 +77,7 @@ std::string Quoted(const std::vector<TextRun>& runs) {
     return "\"" + text + "\"";
 }
 
-// Pixels of the sheet whose alpha is above nothing, along one edge.
+// Pixels of the sheet that carry any ink, along one edge.
 int InkAlong(const SDL_Surface& sheet, bool column, int at) {
     int count = 0;
     int length = column ? sheet.h : sheet.w;
@@ -129,12 +131,11 @@ std::vector<std::string> Faults(const DrawItem& item, const ScreenMapping& mappi
         faults.push_back("a line of " + std::to_string(static_cast<int>(widest)) +
                          " px does not fit its box of " + std::to_string(request.wrapWidth) +
                          " px");
-    int boxHeight = static_cast<int>(std::lround(item.size.y * mapping.pixelsPerUnit()));
     int needed = static_cast<int>(sheet.lines.size()) * sheet.linePixels;
-    if (item.size.y > 0 && needed > boxHeight)
+    if (request.boxHeight > 0 && needed > request.boxHeight)
         faults.push_back(std::to_string(sheet.lines.size()) + " lines of " +
                          std::to_string(sheet.linePixels) + " px do not fit its box of " +
-                         std::to_string(boxHeight) + " px");
+                         std::to_string(request.boxHeight) + " px");
     // A text a little too long for its box in some language is drawn a little smaller; one
     // that has to shrink by more than that needs a bigger box.
     constexpr float kMostShrink = 0.9f;
@@ -191,26 +192,20 @@ class TextFit : public ::testing::TestWithParam<std::string> {
             RenderSystem& render = engine.System<RenderSystem>();
             render.Rebuild();
             const DrawList& list = render.drawList();
-            std::set<std::string> seen;
             for (const DrawItem& item : list.items) {
                 if (item.kind != DrawKind::Text) continue;
                 ScreenMapping mapping(list.cameras[item.camera]);
                 if (!mapping.usable()) continue;
                 TextRequest request = TextRequestFor(item, mapping.pixelsPerUnit());
+                // The HUD of GamePlay is the same with every level under it.
+                if (!checked.insert(KeyOf(item, mapping, request)).second) continue;
                 TextSheet sheet = DrawTextSheet(fonts, request);
                 if (!sheet.pixels) continue;
-                ++checked;
                 std::string where = item.source ? item.source->object().Path() : "?";
-                for (const std::string& fault : Faults(item, mapping, sheet, request)) {
-                    std::ostringstream line;
-                    line << what << ", " << GetParam() << ", " << size.width << "x" << size.height
-                         << ": " << where << " " << Quoted(item.runs) << ": " << fault;
-                    // The HUD of GamePlay is the same with every level under it.
-                    if (reported
-                            .insert(where + fault + std::to_string(size.width) + Quoted(item.runs))
-                            .second)
-                        ADD_FAILURE() << line.str();
-                }
+                for (const std::string& fault : Faults(item, mapping, sheet, request))
+                    ADD_FAILURE() << what << ", " << GetParam() << ", " << size.width << "x"
+                                  << size.height << ": " << where << " " << Quoted(item.runs)
+                                  << ": " << fault;
             }
         }
     }
@@ -221,23 +216,35 @@ class TextFit : public ::testing::TestWithParam<std::string> {
         session->StepFrames(5);
     }
 
+    // A text drawn alike at the same place of the same screen is checked once.
+    static std::string KeyOf(const DrawItem& item, const ScreenMapping& mapping,
+                             const TextRequest& request) {
+        Vec2 at = mapping.ToScreen(item.center);
+        std::ostringstream key;
+        key << mapping.viewport().x1 << 'x' << mapping.viewport().y1 << '@' << at.x << ',' << at.y
+            << ' ' << request.linePixels << ' ' << request.wrapWidth << ' ' << request.boxHeight
+            << ' ' << static_cast<int>(request.alignment) << ' ' << request.rightToLeft << ' '
+            << item.clip.has_value() << item.masks.size() << ' ';
+        for (const TextRun& run : item.runs) key << run.text << '\x1f';
+        return key.str();
+    }
+
     std::unique_ptr<ScenarioSession> session;
     FontSet fonts;
-    int checked = 0;
-    std::set<std::string> reported;
+    std::set<std::string> checked;
 };
 
 TEST_P(TextFit, NoTextIsCutInTheSplashAndItsOverlays) {
     LoadScene("Splash");
     for (const std::string& path : OverlayTemplates()) Instantiate(*Resources::LoadTemplate(path));
     CheckEverySize("Splash");
-    EXPECT_GT(checked, 0);
+    EXPECT_FALSE(checked.empty());
 }
 
 TEST_P(TextFit, NoTextIsCutInTheLevelGrid) {
     LoadScene("Level Selection");
     CheckEverySize("Level Selection");
-    EXPECT_GT(checked, 0);
+    EXPECT_FALSE(checked.empty());
 }
 
 TEST_P(TextFit, NoTextIsCutInAnyLevel) {
@@ -250,7 +257,7 @@ TEST_P(TextFit, NoTextIsCutInAnyLevel) {
         LoadScene("GamePlay");
         CheckEverySize("GamePlay with " + names[level]);
     }
-    EXPECT_GT(checked, 0);
+    EXPECT_FALSE(checked.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(Languages()),
