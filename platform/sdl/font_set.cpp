@@ -21,9 +21,11 @@ const char* FileOf(FontFace face) {
 FontSet::FontSet() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf: ") + TTF_GetError());
     try {
+        // Opened while a point is still a pixel.
         TTF_Font* probe = OpenFont(FontFace::Latin, kProbePoints);
-        linePixelsPerPoint_ = static_cast<float>(TTF_FontHeight(probe)) / kProbePoints;
+        float linePixelsPerPoint = static_cast<float>(TTF_FontHeight(probe)) / kProbePoints;
         TTF_CloseFont(probe);
+        dotsPerInch_ = static_cast<unsigned>(std::lround(kPointsPerInch / linePixelsPerPoint));
         TTF_CloseFont(OpenFont(FontFace::Arabic, kProbePoints));
     } catch (...) {
         TTF_Quit();
@@ -36,8 +38,8 @@ FontSet::~FontSet() {
     TTF_Quit();
 }
 
-TTF_Font* FontSet::OpenFont(FontFace face, int points) const {
-    TTF_Font* font = TTF_OpenFont(FileOf(face), points);
+TTF_Font* FontSet::OpenFont(FontFace face, int linePixels) const {
+    TTF_Font* font = TTF_OpenFontDPI(FileOf(face), linePixels, dotsPerInch_, dotsPerInch_);
     if (!font)
         throw std::runtime_error(std::string("cannot open ") + FileOf(face) + ": " +
                                  TTF_GetError());
@@ -55,12 +57,11 @@ void FontSet::ForgetLeastUsed() {
 }
 
 TTF_Font* FontSet::Get(FontFace face, int linePixels) {
-    int points = std::max(1, static_cast<int>(std::lround(linePixels / linePixelsPerPoint_)));
-    auto key = std::make_pair(face, points);
+    auto key = std::make_pair(face, std::max(1, linePixels));
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
         if (fonts_.size() >= kMostOpen) ForgetLeastUsed();
-        it = fonts_.emplace(key, Open{OpenFont(face, points), 0}).first;
+        it = fonts_.emplace(key, Open{OpenFont(face, key.second), 0}).first;
     }
     it->second.lastUse = ++uses_;
     return it->second.font;

@@ -198,14 +198,7 @@ void FrameDrawer::DrawPicture(const DrawItem& item, const ScreenMapping& mapping
 void FrameDrawer::DrawText(const DrawItem& item, const ScreenMapping& mapping,
                            const std::vector<PixelBox>& region) {
     float perUnit = mapping.pixelsPerUnit();
-    TextTextures::Request request;
-    request.runs = &item.runs;
-    request.alpha = item.color.a;
-    request.linePixels = static_cast<int>(std::lround(item.fontSize * perUnit));
-    request.wrapWidth = item.size.x > 0 ? static_cast<int>(std::lround(item.size.x * perUnit)) : 0;
-    request.alignment = item.alignment;
-    request.rightToLeft = item.rightToLeft;
-    const TextImage* image = texts_.Get(request);
+    const TextImage* image = texts_.Get(TextRequestFor(item, perUnit));
     if (!image) return;
 
     // The texture sits centred on the label's box, along the box's own axes (it turns and
@@ -228,6 +221,15 @@ void FrameDrawer::DrawText(const DrawItem& item, const ScreenMapping& mapping,
     std::array<Vec2, 4> screen;
     for (size_t i = 0; i < 4; ++i) screen[i] = mapping.ToScreen(corners[i]);
     if (std::optional<Upright> upright = UprightOf(screen)) {
+        // Drawn pixel for pixel, the sheet goes on whole pixels: between two, the filtering
+        // would soften every letter.
+        SDL_FRect& box = upright->box;
+        constexpr float kSameSize = 0.01f;
+        if (std::fabs(box.w - static_cast<float>(image->width)) < kSameSize &&
+            std::fabs(box.h - static_cast<float>(image->height)) < kSameSize) {
+            box.x = std::round(box.x);
+            box.y = std::round(box.y);
+        }
         SDL_SetTextureAlphaMod(image->texture, Byte(item.color.a));
         Copy(image->texture, nullptr, *upright, region);
         SDL_SetTextureAlphaMod(image->texture, 255);

@@ -75,42 +75,6 @@ bool ParagraphHasArabic(const Paragraph& p) {
     return false;
 }
 
-float Width(const Token& token, const MeasureText& measure) {
-    float width = 0;
-    for (const TextPiece& piece : token.pieces) width += measure(piece.text, piece.face);
-    return width;
-}
-
-// Greedy filling, token by token in the order given.
-std::vector<std::vector<const Token*>> Fill(const std::vector<const Token*>& tokens, float maxWidth,
-                                            const MeasureText& measure) {
-    std::vector<std::vector<const Token*>> lines(1);
-    float width = 0, pendingSpace = 0;
-    std::vector<const Token*> spaces;
-    for (const Token* token : tokens) {
-        float w = Width(*token, measure);
-        if (token->space) {
-            if (!lines.back().empty()) {
-                pendingSpace += w;
-                spaces.push_back(token);
-            }
-            continue;
-        }
-        if (maxWidth > 0 && !lines.back().empty() && width + pendingSpace + w > maxWidth) {
-            lines.emplace_back();
-            width = 0;
-        } else {
-            lines.back().insert(lines.back().end(), spaces.begin(), spaces.end());
-            width += pendingSpace;
-        }
-        lines.back().push_back(token);
-        width += w;
-        pendingSpace = 0;
-        spaces.clear();
-    }
-    return lines;
-}
-
 TextLine Join(const std::vector<const Token*>& tokens, const MeasureText& measure) {
     TextLine line;
     for (const Token* token : tokens)
@@ -126,6 +90,38 @@ TextLine Join(const std::vector<const Token*>& tokens, const MeasureText& measur
         line.width += piece.width;
     }
     return line;
+}
+
+// Greedy filling, token by token in the order given; `fromRight` tokens come last word
+// first. A line is measured as it will be drawn, its pieces whole: words measured one by
+// one add up to less than the line they make (the font's spacing between letters and
+// the rounding of each measure), and a line that only fits in parts is drawn too wide.
+std::vector<TextLine> Fill(const std::vector<const Token*>& tokens, float maxWidth, bool fromRight,
+                           const MeasureText& measure) {
+    std::vector<TextLine> lines;
+    std::vector<const Token*> line, spaces;
+    auto drawn = [&](std::vector<const Token*> group) {
+        if (fromRight) std::reverse(group.begin(), group.end());
+        return Join(group, measure);
+    };
+    for (const Token* token : tokens) {
+        if (token->space) {
+            if (!line.empty()) spaces.push_back(token);
+            continue;
+        }
+        std::vector<const Token*> longer = line;
+        longer.insert(longer.end(), spaces.begin(), spaces.end());
+        longer.push_back(token);
+        spaces.clear();
+        if (maxWidth > 0 && !line.empty() && drawn(longer).width > maxWidth) {
+            lines.push_back(drawn(line));
+            line = {token};
+        } else {
+            line = std::move(longer);
+        }
+    }
+    lines.push_back(drawn(line));
+    return lines;
 }
 
 }  // namespace
@@ -144,10 +140,8 @@ std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidt
         for (const Token& t : paragraph) tokens.push_back(&t);
         bool fromRight = rightToLeft || ParagraphHasArabic(paragraph);
         if (fromRight) std::reverse(tokens.begin(), tokens.end());
-        for (std::vector<const Token*>& group : Fill(tokens, maxWidth, measure)) {
-            if (fromRight) std::reverse(group.begin(), group.end());
-            lines.push_back(Join(group, measure));
-        }
+        for (TextLine& line : Fill(tokens, maxWidth, fromRight, measure))
+            lines.push_back(std::move(line));
     }
     return lines;
 }

@@ -7,20 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/color_tags.h"
-#include "engine/render/text_alignment.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/text_sheet.h"
 
 namespace ts {
 
-// A text drawn into a texture: its lines one under the other, each aligned inside the
-// texture's width, with `pad` pixels of room above the first line and below the last for the
-// parts of letters that reach out of their line.
+// A text sheet (see DrawTextSheet) as a texture.
 struct TextImage {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    int pad = 0;
 };
 
 // Texts as textures of one renderer, drawn once and kept while they are shown. The colours
@@ -33,16 +29,8 @@ class TextTextures {
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    struct Request {
-        const std::vector<TextRun>* runs = nullptr;
-        float alpha = 1;     // of the whole text
-        int linePixels = 0;  // line height
-        int wrapWidth = 0;   // 0: lines as long as they are
-        TextAlignment alignment = TextAlignment::Center;
-        bool rightToLeft = false;
-    };
     // Null when nothing would show.
-    const TextImage* Get(const Request& request);
+    const TextImage* Get(const TextRequest& request);
     // Textures not asked for in the last few hundred frames are let go.
     void EndFrame();
     size_t size() const { return images_.size(); }
@@ -52,7 +40,7 @@ class TextTextures {
         TextImage image;
         std::uint64_t lastUse = 0;
     };
-    TextImage Render(const Request& request);
+    TextImage Render(const TextRequest& request);
 
     SDL_Renderer* renderer_;
     FontSet& fonts_;

@@ -66,6 +66,29 @@ TEST(TextLayout, BreaksAtSpacesAndNewlinesToFitTheWidth) {
         EXPECT_EQ(Lines({{c.text, kRed}}, c.width, c.rightToLeft), c.lines) << c.name;
 }
 
+// Like a real font: letters next to each other are set a pixel apart more than each alone,
+// so a line is wider than its words measured one by one.
+float SpacedApart(const std::string& text, FontFace face) {
+    float letters = TenEach(text, face);
+    return letters > 0 ? letters + letters / 10 - 1 : 0;
+}
+
+TEST(TextLayout, MeasuresALineWholeAsItIsDrawn) {
+    // "aaa", " " and "bbb" measure 32 + 10 + 32 = 74 one by one, "aaa bbb" 76 whole.
+    std::vector<TextLine> lines = LayOutText({{"aaa bbb", kRed}}, 75, false, SpacedApart);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Joined(lines[0]), "aaa");
+    EXPECT_EQ(Joined(lines[1]), "bbb");
+    for (const TextLine& line : LayOutText({{"aa bb cc dd ee ff", kRed}}, 75, false, SpacedApart))
+        EXPECT_LE(line.width, 75) << Joined(line);
+    // Right to left the same: two Arabic words measure 21 + 10 + 21 = 52 apart, 54 together.
+    std::vector<std::string> arabic;
+    for (const TextLine& line :
+         LayOutText({{kC + " " + kB + " " + kA, kRed}}, 53, false, SpacedApart))
+        arabic.push_back(Joined(line));
+    EXPECT_EQ(arabic, (std::vector<std::string>{kA, kB, kC}));
+}
+
 TEST(TextLayout, KeepsTheColoursOfTheRuns) {
     std::vector<TextLine> lines =
         LayOutText({{"Ten", kRed}, {"Steps to", kBlue}, {" go", kRed}}, 90, false, TenEach);
