@@ -249,7 +249,7 @@ void Engine::ScheduleCall(Script& owner, std::string method, double delay) {
         return;
     }
     calls_.push_back({&owner, owner.Token(), std::move(method), time_ + std::max(delay, 0.0),
-                      nextCallOrder_++, std::make_shared<bool>(false)});
+                      frameCount_, nextCallOrder_++, std::make_shared<bool>(false)});
 }
 
 void Engine::CancelCalls(const Script& owner, std::string_view method) {
@@ -270,7 +270,7 @@ void Engine::RunDelayedCalls() {
     due.clear();
     std::erase_if(calls_, [&](const DelayedCall& c) {
         if (*c.cancelled || !c.ownerToken->alive) return true;
-        if (c.due > time_ + kTimeEpsilon) return false;
+        if (c.scheduledFrame == frameCount_ || c.due > time_ + kTimeEpsilon) return false;
         due.push_back(c);
         return true;
     });

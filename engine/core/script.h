@@ -36,7 +36,8 @@ class Script : public Component {
     void StopSequence(const SequenceHandle& handle);
     void StopAllSequences();
 
-    // Calls a method listed in this type's Describe after `delay` seconds of game time.
+    // Calls a method listed in this type's Describe after `delay` seconds of game time, on
+    // a later frame than this one even for a delay of 0 (see Engine::ScheduleCall).
     // Survives deactivation; ends with destruction or CancelInvoke.
     void Invoke(std::string_view method, double delay);
     void CancelInvoke(std::string_view method);
