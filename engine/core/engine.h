@@ -196,6 +196,7 @@ class Engine {
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
+    std::vector<Transform*> changedParents_;  // parents of the objects being removed
     Scene active_;
     Scene kept_;
     SceneBuilder sceneBuilder_;

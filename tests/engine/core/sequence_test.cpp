@@ -52,6 +52,12 @@ class Recorder : public Script {
         co_await WaitWhile(holding);
         Note("while");
     }
+    // As an item's drop does: starts the level's own step, then waits on its own.
+    Sequence HandOver(Recorder* level) {
+        level->StartSequence(level->WaitThen(0.5, "level"));
+        co_await Wait(0.5);
+        Note("item:end");
+    }
     bool noteUpdates = false;
     std::string invokeOnUpdate;  // scheduled with a delay of 0 by the next update
     static void Describe(Describer<Recorder>& d) {
@@ -149,6 +155,17 @@ TEST_F(EngineTest, SequenceEndsWithDeactivationButNotWithDisabling) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "a:end@7"), 0);
     EXPECT_EQ(log.back(), "b:end@7");
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
+}
+
+TEST_F(EngineTest, ASequenceStartedOnTheLevelOutlivesTheItemThatAskedForIt) {
+    Recorder& level = Make("Level");
+    Recorder& item = Make("Item", &level.transform());
+    Frames(1);
+    item.StartSequence(item.HandOver(&level));
+    item.object().SetActive(false);
+    Frames(30);
+    EXPECT_EQ(log.back(), "level:end@31");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "item:end@31"), 0);
 }
 
 TEST_F(EngineTest, DelayedCallsSurviveDeactivationAndEndWithDestruction) {
