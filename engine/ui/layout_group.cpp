@@ -1,5 +1,7 @@
 #include "engine/ui/layout_group.h"
 
+#include <cmath>
+
 #include "engine/core/describe.h"
 #include "engine/core/engine.h"
 #include "engine/log/log.h"
@@ -9,6 +11,9 @@
 namespace ts {
 
 namespace {
+
+// Canvas units: far below a pixel at any screen size.
+constexpr float kSettled = 1e-3f;
 
 // A child that takes part: an active UI element.
 RectTransform* Laid(Transform& child) {
@@ -37,8 +42,11 @@ void LayoutGroup::Arrange() {
     RectTransform* own = RectTransform::Of(transform());
     if (!own) return;
     if (fitContent) {
+        // Left alone once it is close: a stretched content's size is its sizeDelta plus a
+        // share of its parent, and adding the rounded difference again and again would
+        // count as a change at every phase and make the canvas lay out anew.
         float grow = padding.x + Extent() + padding.y - Along(own->rect(), vertical);
-        if (grow != 0) (vertical ? own->sizeDelta.y : own->sizeDelta.x) += grow;
+        if (std::fabs(grow) > kSettled) (vertical ? own->sizeDelta.y : own->sizeDelta.x) += grow;
     }
     Rect area = own->rect();
     float cursor = vertical ? area.y + area.height - padding.x : area.x + padding.x;
