@@ -15,10 +15,12 @@ namespace {
 // Canvas units: far below a pixel at any screen size.
 constexpr float kSettled = 1e-3f;
 
-// A child that takes part: an active UI element.
+// A child that takes part: an active UI element (a destroyed one stays among the
+// children until the end of the frame).
 RectTransform* Laid(Transform& child) {
     RectTransform* rect = RectTransform::Of(child);
-    return rect && child.object().activeSelf() ? rect : nullptr;
+    const SceneObject& o = child.object();
+    return rect && o.IsAlive() && o.activeSelf() ? rect : nullptr;
 }
 
 float Along(const Rect& r, bool vertical) {

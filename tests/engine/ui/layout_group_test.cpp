@@ -75,6 +75,12 @@ TEST_F(LayoutGroupTest, AHiddenCellLeavesNoGapAndWhatItHoldsFollowsItsCell) {
     cells[1]->object().SetActive(true);
     Frames(1);
     EXPECT_NEAR(Y(2), -350, kNear) << "shown again, it takes its place back";
+
+    // A destroyed cell leaves the list at once, though it stays a child to the frame's end.
+    engine.Destroy(cells[0]->object());
+    content->object().SetActive(false);
+    content->object().SetActive(true);
+    EXPECT_NEAR(Y(1), -85, kNear);
 }
 
 TEST_F(LayoutGroupTest, ARowGoesLeftToRightAndAPlainChildIsLeftAlone) {
