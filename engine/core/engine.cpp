@@ -65,6 +65,9 @@ void Engine::FinishConstruction(SceneObject& root) {
     };
     mark(root);
     root.RefreshActivation();
+    // Built below an object that already runs (a copy of a template): a new child for it.
+    if (Transform* parent = root.transform().parent(); parent && parent->object().IsConstructed())
+        parent->ChildrenChanged();
 }
 
 void Engine::Destroy(SceneObject& object) {
@@ -249,7 +252,7 @@ void Engine::ScheduleCall(Script& owner, std::string method, double delay) {
         return;
     }
     calls_.push_back({&owner, owner.Token(), std::move(method), time_ + std::max(delay, 0.0),
-                      nextCallOrder_++, std::make_shared<bool>(false)});
+                      frameCount_, nextCallOrder_++, std::make_shared<bool>(false)});
 }
 
 void Engine::CancelCalls(const Script& owner, std::string_view method) {
@@ -270,7 +273,7 @@ void Engine::RunDelayedCalls() {
     due.clear();
     std::erase_if(calls_, [&](const DelayedCall& c) {
         if (*c.cancelled || !c.ownerToken->alive) return true;
-        if (c.due > time_ + kTimeEpsilon) return false;
+        if (c.scheduledFrame == frameCount_ || c.due > time_ + kTimeEpsilon) return false;
         due.push_back(c);
         return true;
     });
@@ -385,9 +388,14 @@ void Engine::RemoveDestroyed() {
     }
     destroyedComponents_.clear();
     if (destroyedObjects_.empty()) return;
+    changedParents_.clear();
     for (SceneObject* o : destroyedObjects_) {
-        if (o->transform_->parent() && !o->transform_->parent()->IsAlive()) continue;
+        Transform* parent = o->transform_->parent();
+        if (parent && !parent->IsAlive()) continue;
         o->transform_->Detach();
+        if (parent && std::find(changedParents_.begin(), changedParents_.end(), parent) ==
+                          changedParents_.end())
+            changedParents_.push_back(parent);
     }
     destroyedObjects_.clear();
     // Stopped sequences may still hold frames that point at these objects' scripts.
@@ -399,6 +407,9 @@ void Engine::RemoveDestroyed() {
     });
     for (auto h : dead) h.destroy();
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o->IsAlive(); });
+    // Only live parents are left to tell, and what their hooks destroy is freed next frame.
+    for (Transform* parent : changedParents_) parent->ChildrenChanged();
+    changedParents_.clear();
 }
 
 }  // namespace ts

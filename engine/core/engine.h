@@ -24,6 +24,7 @@ enum class FramePhase {
     Pointer,       // 3. pointer events: pressed, dragged (every frame while held), released
     Update,        // 4. per-frame steps of active scripts, in hierarchy order
     DelayedCalls,  // 5. delayed calls that are due, by due time, then scheduling order
+                   //    (never in the frame they were scheduled in, see ScheduleCall)
     Tweens,        // 6. tweens advance in creation order
     Sequences,     // 7. sequences whose wait is over resume, in start order
     EndOfFrame,    // 8. destroyed objects are removed; the draw list is built
@@ -140,6 +141,11 @@ class Engine {
     SequenceHandle StartSequence(Script& owner, Sequence sequence);
     void StopSequence(const SequenceHandle& handle);
     void StopSequencesOf(const Script& owner);
+    // A call is due on the first later frame at which `delay` seconds of game time have
+    // passed since it was scheduled: a delay of 0, or less than a frame, runs next frame,
+    // whichever phase scheduled it, never inside the scheduling call nor later in the same
+    // frame. So a tap target whose scene data sets its delay to 0 finishes its press (its
+    // collider destroyed, its offObjs hidden) a frame before its onComplete runs.
     void ScheduleCall(Script& owner, std::string method, double delay);
     void CancelCalls(const Script& owner, std::string_view method);  // empty: all
     bool HasPendingCall(const Script& owner, std::string_view method) const;
@@ -175,6 +181,7 @@ class Engine {
         std::shared_ptr<LifeToken> ownerToken;
         std::string method;
         double due;
+        std::uint64_t scheduledFrame;
         std::uint64_t order;
         std::shared_ptr<bool> cancelled;
     };
@@ -189,6 +196,7 @@ class Engine {
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
+    std::vector<Transform*> changedParents_;  // parents of the objects being removed
     Scene active_;
     Scene kept_;
     SceneBuilder sceneBuilder_;

@@ -146,7 +146,9 @@ struct FieldCodec<std::vector<T>> {
 };
 
 // A reference: an object path (see LoadContext::Resolve) or null. A Ref to a component
-// takes that component from the object at the path.
+// takes that component from the object at the path, which must carry exactly one of that
+// type: with several (a list of TweenPlayers on one object) the path cannot tell which one
+// is meant, and the load fails rather than bind the first.
 template <class T>
 struct FieldCodec<Ref<T>> {
     static std::string Name() { return "object path"; }
@@ -164,10 +166,15 @@ struct FieldCodec<Ref<T>> {
             } else if constexpr (std::is_same_v<T, Transform>) {
                 out = &target->transform();
             } else {
-                T* component = target->GetComponent<T>();
-                if (!component)
+                std::vector<T*> found = target->GetComponents<T>();
+                if (found.empty())
                     throw LoadError("object \"" + path + "\" has no " + ComponentName());
-                out = component;
+                if (found.size() > 1)
+                    throw LoadError("object \"" + path + "\" has " + std::to_string(found.size()) +
+                                    " " + ComponentName() +
+                                    " components and a reference reaches one: give each its "
+                                    "own object");
+                out = found.front();
             }
         });
     }

@@ -28,6 +28,18 @@ struct SequenceWait {
 
 // Return type of a sequence: `Sequence Blink() { co_await Wait(2); ... }`. Nothing runs
 // until a script starts it with StartSequence, which runs it at once up to its first wait.
+//
+// Who owns it: the script it was started on (`level->StartSequence(level->OnWin())` from an
+// item belongs to the level). It ends, at its next wait, when that script's object is
+// deactivated or destroyed, or when stopped by its handle; disabling the script does not
+// stop it. So a sequence that must outlive the object that asks for it (an item that hides
+// itself 0.05 s after a drop, a slot that is switched off) is started on the level, or on
+// another script whose object stays active: the level owns it. A sequence started on an
+// inactive object does not run at all (a warning is logged).
+//
+// Stopping one by its handle ends that instance only; one that stops itself runs on to its
+// next wait and no further. A stopped sequence never resumes, even in the frame it was
+// stopped in, and WaitFor on it ends.
 class [[nodiscard]] Sequence {
   public:
     struct promise_type {

@@ -66,8 +66,18 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
-    if (parent_)
-        for (Script* s : parent_->object().GetComponents<Script>()) s->OnChildrenChanged();
+    if (parent_) parent_->ChildrenChanged();
+}
+
+void Transform::ChildrenChanged() {
+    SceneObject& o = object();
+    // By index: a hook may add components.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        if (!o.IsAlive() || !o.activeInHierarchy()) return;
+        auto* script = dynamic_cast<Script*>(o.components_[i].get());
+        if (script && script->IsAlive() && script->enabled() && script->created())
+            script->OnChildrenChanged();
+    }
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -139,10 +149,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         }
     }
     obj.RefreshActivation();
-    if (oldParent)
-        for (Script* s : oldParent->object().GetComponents<Script>()) s->OnChildrenChanged();
-    if (parent)
-        for (Script* s : parent->object().GetComponents<Script>()) s->OnChildrenChanged();
+    if (oldParent) oldParent->ChildrenChanged();
+    if (parent) parent->ChildrenChanged();
 }
 
 }  // namespace ts

@@ -67,6 +67,8 @@ class Transform : public Component {
     friend class Engine;
     void Attach(Transform* parent, int index);
     void Detach();
+    // Runs OnChildrenChanged of the active, enabled scripts on this object.
+    void ChildrenChanged();
     static void HierarchyChanged() { hierarchyVersion_.fetch_add(1, std::memory_order_relaxed); }
 
     inline static std::atomic<std::uint64_t> hierarchyVersion_{0};

@@ -33,6 +33,7 @@ inline constexpr ComponentKey kComponentKeys[] = {
     {"image", KeyKind::Component, "Image"},
     {"button", KeyKind::Component, "Button"},
     {"scroll", KeyKind::Component, "ScrollView"},
+    {"layout", KeyKind::Component, "LayoutGroup"},
     {"collider", KeyKind::Collider, ""},
     {"audio", KeyKind::Component, "AudioSource"},
     {"tweens", KeyKind::List, "TweenPlayer"},

@@ -59,6 +59,13 @@ class Resources {
 
 // A copy of the template below `parent` (null: the active scene root) with its references
 // resolved inside the copy, activated at once unless `parent` is inactive.
+//
+// A relative path looks below the object that writes it, then below each of its ancestors
+// up to the copy's root, then names the copy's root itself ("Level_1/Rope"); an absolute
+// one starts at the copy's root ("/Level_1/Rope"). Neither reaches the scene the copy is
+// placed in: two copies under one parent each find their own objects, and a name only the
+// surrounding scene has fails the copy with "file: /object/path: field: no object at ...".
+// What a level needs from the scene around it, it looks up in code.
 SceneObject& Instantiate(const Template& what, Transform* parent = nullptr);
 
 }  // namespace ts

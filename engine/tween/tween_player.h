@@ -27,6 +27,12 @@ class Describer;
 // "speed", "ease" ("linear", "outQuad", "inOutSine", ...), "delay", "loops", "loopType"
 // ("restart" | "yoyo"), "relative", "autoplay", "height" and "jumps" (for jumps),
 // "target" (an object path; default: this object), "onComplete", "events": [{"at", "call"}]}.
+//
+// A script field that refers to a player (`Ref<TweenPlayer> truckAnim`,
+// `std::vector<Ref<TweenPlayer>> wheelsAnims`) names an object, and that object must carry
+// that one player: an object with several fails the load. Players that code reaches one by
+// one each sit on an object of their own, their "target" naming what they move. Scene
+// events reach the first player of an object; PlayById and RestartById pick another.
 class TweenPlayer : public Component {
   public:
     std::string id;

@@ -54,6 +54,10 @@ class RectTransform : public Transform, public UiRect {
     Rect WorldRect() const;
     bool ContainsWorldPoint(Vec2 world) const;
 
+    // The point of `parent` (the area this rect is laid out in) that anchoredPosition
+    // counts from.
+    Vec2 AnchorPoint(const Rect& parent) const;
+
     // Places this transform from its layout fields now.
     void ApplyLayout();
     // The same, given the area its parent lays it out in (AreaOf its parent), for a layout
@@ -74,7 +78,6 @@ class RectTransform : public Transform, public UiRect {
     bool PlacedByLayout() const;
     void Place(const std::optional<Rect>& parentArea);
     Rect RectIn(const std::optional<Rect>& parentRect) const;
-    Vec2 AnchorPoint(const Rect& parent) const;
 
     // The canvas on this object, which tells it once it is created: only a created canvas
     // is ever mapped.

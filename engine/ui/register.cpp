@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 
@@ -16,6 +17,7 @@ void RegisterUiTypes() {
     registry.Register<Image>("Image");
     registry.Register<Button>("Button");
     registry.Register<ScrollView>("ScrollView");
+    registry.Register<LayoutGroup>("LayoutGroup");
 }
 
 }  // namespace ts

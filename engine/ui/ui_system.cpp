@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 
@@ -61,7 +62,22 @@ void UiSystem::Track(ScrollView& scrollView) {
     scrollViews_.emplace_back(&scrollView);
 }
 
+void UiSystem::Track(LayoutGroup& group) {
+    layoutGroups_.emplace_back(&group);
+}
+
+void UiSystem::ArrangeGroups() {
+    std::erase_if(layoutGroups_, [](const Ref<LayoutGroup>& g) { return !g; });
+    // Newest first: creation goes down the hierarchy, so a group nested in another was
+    // tracked after it, and is arranged before the group whose size may follow it.
+    for (auto it = layoutGroups_.rbegin(); it != layoutGroups_.rend(); ++it) {
+        LayoutGroup* group = it->get();
+        if (group->enabled() && group->object().activeInHierarchy()) group->Arrange();
+    }
+}
+
 void UiSystem::LayOut() {
+    ArrangeGroups();
     if (std::erase_if(canvases_, [](const TrackedCanvas& c) { return !c.canvas; }) > 0)
         ++uiVersion_;
     for (TrackedCanvas& tracked : canvases_) {
@@ -76,6 +92,7 @@ void UiSystem::LayOut(Canvas& canvas) {
     // Laid out on its own (at activation), it may drop a mapping it kept from when it was
     // a root, which a walk of the canvas around it took for granted.
     ++uiVersion_;
+    ArrangeGroups();
     canvas.ApplyCameraMapping();
     auto tracked = std::find_if(canvases_.begin(), canvases_.end(),
                                 [&](const TrackedCanvas& c) { return c.canvas == &canvas; });

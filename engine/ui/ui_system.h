@@ -12,12 +12,14 @@ namespace ts {
 
 class Button;
 class Canvas;
+class LayoutGroup;
 class ScrollView;
 
 // Lays out the UI and routes the pointer to it.
 //
-// Layout: at the end of every phase, and right before the draw list is built, each root
-// canvas is put on its camera and the rects below it are placed, so code in any phase
+// Layout: at the end of every phase, and right before the draw list is built, the layout
+// groups arrange their children, then each root canvas is put on its camera and the rects
+// below it are placed, so code in any phase
 // sees UI elements (and the sprites and colliders below them) where they belong. Most
 // phases change nothing in the UI: a sweep over the rects the last pass placed tells so,
 // and the walk down the canvas is skipped.
@@ -42,8 +44,10 @@ class UiSystem : public EngineSystem, public UiPointerHandler {
     void LayOut(Canvas& canvas);
     void Track(Canvas& canvas);
     void Track(ScrollView& scrollView);
+    void Track(LayoutGroup& group);
 
   private:
+    void ArrangeGroups();
     void Press(Vec2 screen);
     void Hold(Vec2 screen);
     void Release(Vec2 screen);
@@ -60,6 +64,7 @@ class UiSystem : public EngineSystem, public UiPointerHandler {
     std::vector<TrackedCanvas> canvases_;
     std::uint64_t uiVersion_ = 0;
     std::vector<Ref<ScrollView>> scrollViews_;
+    std::vector<Ref<LayoutGroup>> layoutGroups_;
     Ref<Button> pressedButton_;
     Ref<ScrollView> pressedScroll_;
     bool pressBecameDrag_ = false;

@@ -28,7 +28,10 @@ void CamRectTest::Fit() {
         float height = x / kTargetAspectRatio;
         camera->viewport = {0, (1 - height) / 2, 1, height};
     }
-    camera->orthographicSize = kOrthographicSize;
+    // The view's size does not depend on the screen, whose shape only moves the bars: set
+    // once, so that a resize keeps any zoom of the level's.
+    if (!sized) camera->orthographicSize = kOrthographicSize;
+    sized = true;
 }
 
 void CamRectTest::Describe(Describer<CamRectTest>&) {}

@@ -11,7 +11,7 @@ class Describer;
 // 9.6, with bars at the sides of a wider screen and above and below a narrower one.
 //
 // It fits on creation and again whenever the screen changes size (the engine has no keyboard
-// to ask for a refit with).
+// to ask for a refit with); a refit moves only the bars and keeps the camera's size.
 class CamRectTest : public Script {
   public:
     static constexpr float kTargetAspectRatio = 0.5625f;
@@ -27,6 +27,7 @@ class CamRectTest : public Script {
 
     int fittedWidth = 0;
     int fittedHeight = 0;
+    bool sized = false;
 };
 
 }  // namespace ts

@@ -51,9 +51,12 @@ void CameraResize::FitToScreen() {
     targetAspectRatio = kTargetAspectRatio;
     currentAspectRatio = static_cast<float>(fittedWidth) / static_cast<float>(fittedHeight);
 
+    // The level's own zoom since the last fit (level 12 tweens the size to twice the
+    // fitted one) is a factor on the fit, kept across the new one.
+    float zoom = adjustedSize > 0 ? mainCamera->orthographicSize / adjustedSize : 1;
     adjustedSize = referenceOrthographicSize / (currentAspectRatio / targetAspectRatio);
     if (camSize > adjustedSize) adjustedSize = camSize;
-    mainCamera->orthographicSize = adjustedSize;
+    mainCamera->orthographicSize = adjustedSize * zoom;
 
     if (bottomPart) SetWorldY(*bottomPart, -adjustedSize);
 

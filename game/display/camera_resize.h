@@ -18,7 +18,11 @@ class Camera;
 // let the player pan the camera sideways by swiping or by holding the pointer at a side edge.
 //
 // It fits on creation and again whenever the screen changes size (a desktop window being
-// resized), always from the designed size and the scene's own extent.
+// resized), always from the designed size and the scene's own extent. A size the level set
+// since the last fit is its zoom, kept as a factor on the new fit: twice the fitted size
+// stays twice the new fitted size. The bounds, the visible corners and the panning range
+// follow the fit alone. A camera-size tween still running across a resize goes on to the
+// value it was given.
 class CameraResize : public Script {
   public:
     // Heights of the HUD's top and bottom bands, in screen pixels: the pointer there belongs

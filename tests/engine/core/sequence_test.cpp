@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/describe.h"
@@ -26,11 +27,16 @@ class Recorder : public Script {
     void OnFirstFrame() override { Note("first"); }
     void OnUpdate() override {
         if (noteUpdates) Note("update");
+        if (!invokeOnUpdate.empty()) Invoke(std::exchange(invokeOnUpdate, ""), 0);
     }
     void OnDeactivated() override { Note("deactivated"); }
     void OnDestroyed() override { Note("destroyed"); }
     void Ping() { Note("ping"); }
     void Pong() { Note("pong"); }
+    void PingNow() {
+        Note("pingNow");
+        Invoke("Ping", 0);
+    }
     Sequence WaitThen(double seconds, std::string tag) {
         Note(tag + ":begin");
         co_await Wait(seconds);
@@ -46,10 +52,18 @@ class Recorder : public Script {
         co_await WaitWhile(holding);
         Note("while");
     }
+    // As an item's drop does: starts the level's own step, then waits on its own.
+    Sequence HandOver(Recorder* level) {
+        level->StartSequence(level->WaitThen(0.5, "level"));
+        co_await Wait(0.5);
+        Note("item:end");
+    }
     bool noteUpdates = false;
+    std::string invokeOnUpdate;  // scheduled with a delay of 0 by the next update
     static void Describe(Describer<Recorder>& d) {
         d.Method("Ping", &Recorder::Ping);
         d.Method("Pong", &Recorder::Pong);
+        d.Method("PingNow", &Recorder::PingNow);
     }
 };
 
@@ -143,6 +157,17 @@ TEST_F(EngineTest, SequenceEndsWithDeactivationButNotWithDisabling) {
     EXPECT_EQ(engine.runningSequenceCount(), 0u);
 }
 
+TEST_F(EngineTest, ASequenceStartedOnTheLevelOutlivesTheItemThatAskedForIt) {
+    Recorder& level = Make("Level");
+    Recorder& item = Make("Item", &level.transform());
+    Frames(1);
+    item.StartSequence(item.HandOver(&level));
+    item.object().SetActive(false);
+    Frames(30);
+    EXPECT_EQ(log.back(), "level:end@31");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "item:end@31"), 0);
+}
+
 TEST_F(EngineTest, DelayedCallsSurviveDeactivationAndEndWithDestruction) {
     Recorder& a = Make("A");
     Recorder& b = Make("B");
@@ -154,6 +179,26 @@ TEST_F(EngineTest, DelayedCallsSurviveDeactivationAndEndWithDestruction) {
     engine.Destroy(b.object());
     Frames(3);
     EXPECT_EQ(std::count(log.begin(), log.end(), "ping@4"), 2);
+}
+
+// A tap target with a delay of 0 schedules in the pointer phase, before the delayed-call
+// phase of the same frame: the call still waits for the next frame, as it does when a
+// delayed call or code between frames schedules it.
+TEST_F(EngineTest, ZeroDelayCallRunsOnTheNextFrameWhateverPhaseScheduledIt) {
+    Recorder& a = Make("A");
+    Frames(1);
+    a.invokeOnUpdate = "Ping";
+    Frames(1);
+    EXPECT_EQ(log.back(), "first@1") << "scheduled by an update, due in the same frame";
+    Frames(1);
+    EXPECT_EQ(log.back(), "ping@3");
+
+    a.Invoke("PingNow", 0);
+    EXPECT_EQ(log.back(), "ping@3") << "never inside the scheduling call";
+    Frames(1);
+    EXPECT_EQ(log.back(), "pingNow@4") << "scheduled between frames";
+    Frames(1);
+    EXPECT_EQ(log.back(), "ping@5") << "scheduled by a delayed call";
 }
 
 TEST_F(EngineTest, DelayedCallsRunByDueTimeThenOrderAndCanBeCancelled) {

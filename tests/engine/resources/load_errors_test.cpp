@@ -83,6 +83,13 @@ TEST_F(LoadErrorsTest, FaultsNameFileObjectAndFieldAndLeaveNothingBehind) {
          "{file}: /A: Probe.items: no object at \"/Gone\""},
         {R"({"objects": [{"name": "A", "scripts": [{"type": "Probe", "peer": "/B"}]}, {"name": "B"}]})",
          "{file}: /A: Probe.peer: object \"/B\" has no Probe"},
+        // One object, several players: the reference could only guess which one is meant.
+        {R"({"objects": [{"name": "A", "scripts": [{"type": "Probe", "clip": "/Cart"}]},
+              {"name": "Cart", "tweens": [
+                {"id": "up", "property": "positionY", "to": 1, "duration": 1},
+                {"id": "spin", "property": "rotation", "to": 90, "duration": 1}]}]})",
+         "{file}: /A: Probe.clip: object \"/Cart\" has 2 TweenPlayer components and a "
+         "reference reaches one: give each its own object"},
         {R"({"objects": [{"name": "A", "scripts": [{"type": "Probe", "onDone": [
               {"target": "/A", "call": "Probe.Say", "arg": "x"},
               {"target": "/Gone", "call": "SetActive", "arg": true}]}]}]})",
@@ -110,6 +117,21 @@ TEST_F(LoadErrorsTest, FaultsNameFileObjectAndFieldAndLeaveNothingBehind) {
     EXPECT_EQ(Probe::createdCount, created);
     engine.Step(1.0 / 60);
     EXPECT_EQ(engine.activeScene().roots.size(), 1u);
+}
+
+// The way around the rule above: a helper object carries the second player and names
+// the object it moves as its target.
+TEST_F(LoadErrorsTest, PlayersThatCodeReachesEachSitOnAnObjectOfTheirOwn) {
+    ASSERT_EQ(LoadError(R"({"objects": [
+        {"name": "A", "scripts": [{"type": "Probe", "clip": "/Cart/Spin"}]},
+        {"name": "Cart", "tweens": [{"id": "up", "property": "positionY", "to": 1, "duration": 1}],
+         "children": [{"name": "Spin", "tweens": [
+            {"id": "spin", "property": "rotation", "to": 90, "duration": 1, "target": "/Cart"}]}]}]})"),
+              "");
+    TweenPlayer* clip = ProbeOn(engine, "/A").clip.get();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->id, "spin");
+    EXPECT_EQ(clip->targetObject(), engine.FindByPath("/Cart"));
 }
 
 TEST_F(LoadErrorsTest, AFailedSceneLoadLeavesTheNextLoadWorking) {

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_event.h"
 #include "engine/resources/resources.h"
+#include "engine/tween/tween_player.h"
 
 namespace ts {
 
@@ -22,6 +23,7 @@ class Probe : public Script {
     Ref<SceneObject> self;
     Ref<Transform> anchor;
     Ref<Probe> peer;
+    Ref<TweenPlayer> clip;
     std::vector<Ref<SceneObject>> items;
     SceneEvent onDone;
 
@@ -42,6 +44,7 @@ class Probe : public Script {
             .Field("self", &Probe::self)
             .Field("anchor", &Probe::anchor)
             .Field("peer", &Probe::peer)
+            .Field("clip", &Probe::clip)
             .Field("items", &Probe::items)
             .Field("onDone", &Probe::onDone)
             .Method("Say", &Probe::Say);

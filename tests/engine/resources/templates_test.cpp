@@ -51,6 +51,25 @@ TEST_F(TemplatesTest, EachCopyIsIndependentAndRefersToItself) {
     EXPECT_TRUE(second.GetComponent<Probe>()->target);
 }
 
+// References of a copy stop at the copy's own root: they never reach the scene it is
+// placed in, where a second copy, or any object, could answer for a name.
+TEST_F(TemplatesTest, ReferencesStayInsideTheirOwnCopy) {
+    Resources::SetRoots({DataRoot().parent_path() / "template_reach"});
+    engine.CreateObject("Table", &holder->transform());
+    TemplatePtr card = Resources::LoadTemplate("Cards/Card");
+    SceneObject& first = Instantiate(*card, &holder->transform());
+    SceneObject& second = Instantiate(*card, &holder->transform());
+    for (SceneObject* copy : {&first, &second}) {
+        SceneObject& face = copy->transform().Find("Face")->object();
+        EXPECT_EQ(face.GetComponent<Probe>()->target.get(), copy);
+        EXPECT_EQ(face.GetComponent<Probe>()->self.get(), &face);
+    }
+    std::string file =
+        (DataRoot().parent_path() / "template_reach/resources/Cards/Stray.json").string();
+    EXPECT_EQ(ErrorOf("Cards/Stray"), file + ": /Stray/Face: Probe.target: no object at \"Table\"");
+    EXPECT_EQ(holder->transform().Find("Stray"), nullptr);
+}
+
 TEST_F(TemplatesTest, ACopyUnderAnInactiveParentWaitsForIt) {
     holder->SetActive(false);
     SceneObject& copy =

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "display_scene.h"
+#include "engine/tween/tweens.h"
 #include "game/display/camera_resize.h"
 #include "game/hud/ui_manager.h"
 
@@ -71,6 +72,29 @@ TEST_F(CameraResizeTest, AResizedScreenIsFittedAgainFromTheDesignedSizeAndExtent
         EXPECT_NEAR(Fitter().maxX, 10 - c.halfWidth, kNear);
         EXPECT_NEAR(Object("/Right").transform().position().x, c.halfWidth, kNear);
     }
+}
+
+// Level 12 zooms out by tweening the camera to twice its size: a resize afterwards fits
+// again and keeps the zoom, so the level still shows what it zoomed out to.
+TEST_F(CameraResizeTest, AResizeKeepsTheLevelsOwnZoom) {
+    BuildCamera("");
+    Tweens::CameraSize(MainCamera(), 2 * kDesignedSize, 1);
+    Advance(1.1);
+    ASSERT_NEAR(MainCamera().orthographicSize, 2 * kDesignedSize, kNear);
+    struct Case {
+        int width, height;
+        float size;
+    };
+    for (Case c : {Case{1080, 2340, 2 * kDesignedSize * 19.5f / 16},
+                   {1536, 2048, 2 * kDesignedSize},
+                   {1080, 1920, 2 * kDesignedSize}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        SetScreen(c.width, c.height);
+        Frames(1);
+        EXPECT_NEAR(MainCamera().orthographicSize, c.size, kNear);
+    }
+    // The panning range follows the fit, not the zoom.
+    EXPECT_NEAR(Fitter().minX, -10 + 5.4f, kNear);
 }
 
 TEST_F(CameraResizeTest, BoundsAndBottomPartGoToTheScreenEdgesKeepingTheirOtherCoordinates) {

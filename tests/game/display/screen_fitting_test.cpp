@@ -79,9 +79,11 @@ TEST_F(ScreenFitting, CamRectTestShowsExactlyNineBySixteenWithBars) {
         EXPECT_NEAR(camera.aspect(), 0.5625f, kNear);
         EXPECT_FLOAT_EQ(camera.orthographicSize, 9.6f);
     }
+    MainCamera().orthographicSize = 19.2f;  // a level's zoom
     SetScreen(1536, 2048);
     Frames(1);
     EXPECT_NEAR(MainCamera().viewport.width, 0.75f, kNear) << "after a resize";
+    EXPECT_FLOAT_EQ(MainCamera().orthographicSize, 19.2f) << "the zoom is kept";
 }
 
 TEST_F(ScreenFitting, RenderTextureScalerCoversTheScreenAtTheImagesAspect) {
