@@ -19,7 +19,15 @@ constexpr const char* kConsentScene = R"(
 // Update, form load and show each continue on the main thread a frame apart.
 constexpr int kFramesToShowTheForm = 3;
 
-using Consent = ServicesScene;
+// A player not yet asked.
+class Consent : public ServicesScene {
+  protected:
+    void SetUp() override {
+        ServicesScene::SetUp();
+        Prefs::DeleteKey(kPurposeConsentsKey);
+        Prefs::DeleteKey(kGdprAppliesKey);
+    }
+};
 
 struct PanelCase {
     const char* button;
