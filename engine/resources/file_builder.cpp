@@ -116,6 +116,7 @@ SceneObject& FileBuilder::BuildObject(const Json& object, Transform* parent,
         roots_.push_back(&o);
     }
     current_ = &o;
+    if (includeChain_.empty()) written_.push_back(&o);
     if (rectType) ReadFields(*rectType, o.transform(), *rect, {"rect", "rect", Entry::Transform});
     ReadObjectKeys(o, object, mayKeep);
     AddComponents(o, object);

@@ -43,6 +43,9 @@ class FileBuilder : public LoadContext {
     // Runs the activation hooks of everything built; from here on the objects are the
     // scene's, and the builder no longer destroys them.
     void Finish();
+    // The objects built from this file's own data, in file order: not those an included
+    // template brought, which are that template's (an include's root among them).
+    const std::vector<SceneObject*>& WrittenHere() const { return written_; }
 
     SceneObject* Resolve(std::string_view path, SceneObject& from) override;
     void Defer(std::function<void()> work) override;
@@ -88,6 +91,7 @@ class FileBuilder : public LoadContext {
     std::string file_;
     std::vector<SceneObject*> built_;  // roots this builder made
     std::vector<SceneObject*> roots_;  // every root references may start from
+    std::vector<SceneObject*> written_;
     std::vector<DeferredRead> deferred_;
     std::vector<std::string> includeChain_;  // the templates being spliced, outermost first
     bool missedReference_ = false;           // the last Resolve found nothing

@@ -92,22 +92,35 @@ SceneObject& BuildTemplate(Engine& engine, const Json& object, const std::string
     return root;
 }
 
-void CheckScene(Engine& scratch, const Json& document, const std::string& file) {
+namespace {
+
+void ShowWritten(const FileBuilder& builder, const CheckedObjectVisitor& visit) {
+    if (!visit) return;
+    for (const SceneObject* object : builder.WrittenHere()) visit(*object);
+}
+
+}  // namespace
+
+void CheckScene(Engine& scratch, const Json& document, const std::string& file,
+                const CheckedObjectVisitor& visit) {
     EnsureEngineTypes();
     const Json& objects = SceneObjects(document, file);
     FileBuilder builder(scratch, file);
     for (size_t i = 0; i < objects.size(); ++i)
         builder.AddRoot(objects[i], nullptr, Placeholder(i), true);
     builder.ResolveReferences();
+    ShowWritten(builder, visit);
 }
 
-void CheckTemplate(Engine& scratch, const Json& object, const std::string& file, TemplateUse use) {
+void CheckTemplate(Engine& scratch, const Json& object, const std::string& file, TemplateUse use,
+                   const CheckedObjectVisitor& visit) {
     EnsureEngineTypes();
     FileBuilder builder(scratch, file);
     // Whether an included object may be kept depends on where it is included, which the
     // including file's own check sees.
     builder.AddRoot(object, nullptr, "", use == TemplateUse::Included);
     builder.ResolveReferences(use == TemplateUse::Included ? Unresolved::Skip : Unresolved::Fault);
+    ShowWritten(builder, visit);
 }
 
 void CollectIncludes(const Json& data, std::set<std::string>& into) {

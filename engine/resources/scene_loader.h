@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -33,11 +34,17 @@ enum class TemplateUse {
                    // and see whether a kept object stands at a root
 };
 
+// Sees each object a checked file writes itself (see FileBuilder::WrittenHere), built and
+// resolved, before it is destroyed again.
+using CheckedObjectVisitor = std::function<void(const SceneObject&)>;
+
 // The same checks without keeping anything: the objects are built in `scratch`, their
-// references resolved, and destroyed again; no hook runs.
-void CheckScene(Engine& scratch, const Json& document, const std::string& file);
+// references resolved, shown to `visit` (when given), and destroyed again; no hook runs.
+void CheckScene(Engine& scratch, const Json& document, const std::string& file,
+                const CheckedObjectVisitor& visit = {});
 void CheckTemplate(Engine& scratch, const Json& object, const std::string& file,
-                   TemplateUse use = TemplateUse::Instantiated);
+                   TemplateUse use = TemplateUse::Instantiated,
+                   const CheckedObjectVisitor& visit = {});
 
 // Adds the template paths that `data` (a scene document, an object or a list of them)
 // includes itself, anywhere in its object tree; not what those templates include.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene_object.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_data_error.h"
@@ -17,6 +18,23 @@ namespace {
 std::map<std::string, std::vector<TextCheck>, std::less<>>& Registry() {
     static std::map<std::string, std::vector<TextCheck>, std::less<>> registry;
     return registry;
+}
+
+std::vector<ObjectCheckMaker>& ObjectCheckMakers() {
+    static std::vector<ObjectCheckMaker> makers;
+    return makers;
+}
+
+// Runs the object checks on each object shown, keeping their messages with the place.
+CheckedObjectVisitor CheckObjectsInto(const std::vector<ObjectCheck>& checks,
+                                      const std::filesystem::path& file,
+                                      std::vector<std::string>& problems) {
+    if (checks.empty()) return {};
+    return [&checks, place = file.string(), &problems](const SceneObject& object) {
+        for (const ObjectCheck& check : checks)
+            for (const std::string& problem : check(object))
+                problems.push_back(place + ": " + object.Path() + ": " + problem);
+    };
 }
 
 // Every .json file below `dir`, in a stable order.
@@ -58,13 +76,15 @@ std::set<std::string> IncludedTemplates(const std::vector<std::filesystem::path>
 
 void CheckResource(Engine& scratch, const std::filesystem::path& file,
                    const std::string& resourcePath, const std::set<std::string>& included,
+                   const std::vector<ObjectCheck>& objectChecks,
                    std::vector<std::string>& problems) {
     Json value = ReadJsonFile(file);
     std::string folder = FolderOf(resourcePath);
     if (!Validators::IsTextFolder(folder)) {
         CheckTemplate(
             scratch, value, file.string(),
-            included.contains(resourcePath) ? TemplateUse::Included : TemplateUse::Instantiated);
+            included.contains(resourcePath) ? TemplateUse::Included : TemplateUse::Instantiated,
+            CheckObjectsInto(objectChecks, file, problems));
         return;
     }
     for (const std::string& problem : Validators::Check(folder, resourcePath, value))
@@ -94,6 +114,17 @@ bool Validators::IsTextFolder(std::string_view folder) {
     return Registry().find(folder) != Registry().end();
 }
 
+void Validators::AddObjectCheck(ObjectCheckMaker make) {
+    ObjectCheckMakers().push_back(std::move(make));
+}
+
+std::vector<ObjectCheck> Validators::MakeObjectChecks() {
+    std::vector<ObjectCheck> checks;
+    for (const ObjectCheckMaker& make : ObjectCheckMakers())
+        if (ObjectCheck check = make()) checks.push_back(std::move(check));
+    return checks;
+}
+
 std::vector<std::string> Validators::Check(std::string_view folder, const std::string& resourcePath,
                                            const Json& value) {
     std::vector<std::string> problems;
@@ -110,14 +141,18 @@ std::vector<std::string> ValidateAssets(const std::vector<std::filesystem::path>
     Collect("", problems, [&] { Resources::SetRoots(roots); });
     Engine scratch;
     std::set<std::string> included = IncludedTemplates(roots);
+    std::vector<ObjectCheck> objectChecks = Validators::MakeObjectChecks();
     for (const auto& root : roots) {
         for (const auto& file : JsonFilesBelow(root / "scenes"))
-            Collect(file, problems,
-                    [&] { CheckScene(scratch, ReadJsonFile(file), file.string()); });
+            Collect(file, problems, [&] {
+                CheckScene(scratch, ReadJsonFile(file), file.string(),
+                           CheckObjectsInto(objectChecks, file, problems));
+            });
         std::filesystem::path resources = root / "resources";
         for (const auto& file : JsonFilesBelow(resources))
             Collect(file, problems, [&] {
-                CheckResource(scratch, file, ResourcePathOf(file, resources), included, problems);
+                CheckResource(scratch, file, ResourcePathOf(file, resources), included,
+                              objectChecks, problems);
             });
     }
     return problems;

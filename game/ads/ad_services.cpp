@@ -3,6 +3,7 @@
 #include "game/ads/local_attribution_tracker.h"
 #include "game/ads/local_mediation_service.h"
 #include "game/ads/local_second_network.h"
+#include "game/services/consent_gate.h"
 
 namespace ts {
 
@@ -19,6 +20,15 @@ Installed& Current() {
     return installed;
 }
 
+// The tracker collects what the player's ads earned: its records wait for the consent
+// answer like the analytics services' (see ConsentGate).
+class GatedAttributionTracker : public AttributionTracker {
+  public:
+    void TrackAdRevenue(const AttributionAdRevenue& revenue) override {
+        ConsentGate::Report([=] { Current().attribution->TrackAdRevenue(revenue); });
+    }
+};
+
 }  // namespace
 
 MediationService& AdServices::Mediation() {
@@ -30,7 +40,8 @@ SecondAdNetwork& AdServices::SecondNetwork() {
 }
 
 AttributionTracker& AdServices::Attribution() {
-    return *Current().attribution;
+    static GatedAttributionTracker gated;
+    return gated;
 }
 
 void AdServices::Install(std::unique_ptr<MediationService> service) {

@@ -18,6 +18,7 @@
 #include "game/localization/localization_manager.h"
 #include "game/services/ga_aanalytics.h"
 #include "game/services/in_app_review_manager.h"
+#include "game/services/ump_manager.h"
 
 namespace ts {
 
@@ -69,6 +70,7 @@ void PlayShared(AudioClipPtr SoundManagerVellom::*clip) {
 }  // namespace
 
 bool UIManager::DetectInput() const {
+    if (UmpManager::IsFormShowing()) return false;
     for (const Ref<SceneObject>& panel : panelToBlockInput)
         if (panel && panel->activeInHierarchy()) return false;
     return true;

@@ -59,7 +59,8 @@ class UIManager : public AbstractSingleton<UIManager> {
     Ref<Text> inGameLevelText_Mid_Extra;
     Ref<Level_Timer> cur_Level_Timer;
 
-    // False while any blocking panel is active in the hierarchy.
+    // False while any blocking panel is active in the hierarchy, and while the consent
+    // form, which comes from the splash over whatever scene follows, waits for an answer.
     bool DetectInput() const;
     void ShowTopAndBottomTexts(std::string topText, std::string bottomText, std::string winText,
                                std::string failText);

@@ -1,5 +1,6 @@
 #include "game/localization/language_tables.h"
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -19,20 +20,40 @@ std::string RelativeFile(std::string_view language) {
 // The English keys, or nothing when the English table is absent or broken (its own check
 // reports that).
 std::optional<std::set<std::string>> EnglishKeys() {
-    const std::string path = LanguageTablePath(kDefaultLanguage);
+    std::optional<std::map<std::string, std::string>> table = ReadLanguageTable(kDefaultLanguage);
+    if (!table) return std::nullopt;
+    std::set<std::string> keys;
+    for (const auto& [key, value] : *table) keys.insert(key);
+    return keys;
+}
+
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> ReadLanguageTable(std::string_view language) {
+    const std::string path = LanguageTablePath(language);
     if (!Resources::Exists(path)) return std::nullopt;
     try {
-        std::set<std::string> keys;
-        for (const LocalizationItem& item :
+        std::map<std::string, std::string> table;
+        for (LocalizationItem& item :
              LocalizationData::FromJson(ParseJsonText(Resources::LoadText(path))).items)
-            keys.insert(item.key);
-        return keys;
+            table.insert_or_assign(std::move(item.key), std::move(item.value));
+        return table;
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-}  // namespace
+std::vector<std::string> LanguageNames() {
+    std::set<std::string> names;
+    for (const std::filesystem::path& root : Resources::Roots()) {
+        std::filesystem::path folder = root / "resources" / std::string(kLanguagesFolder);
+        if (!std::filesystem::is_directory(folder)) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                names.insert(entry.path().stem().string());
+    }
+    return {names.begin(), names.end()};
+}
 
 std::string LanguageTablePath(std::string_view language) {
     return std::string(kLanguagesFolder) + "/" + std::string(language);

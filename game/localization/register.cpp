@@ -9,6 +9,7 @@
 #include "game/localization/language_tables.h"
 #include "game/localization/localization_manager.h"
 #include "game/localization/localized_text.h"
+#include "game/localization/visible_texts.h"
 
 namespace ts {
 
@@ -22,6 +23,7 @@ void RegisterLocalizationGameTypes() {
     registry.Register<LanguageButton>("LanguageButton");
     static const bool tablesChecked = [] {
         Validators::Add(std::string(kLanguagesFolder), CheckLanguageTable);
+        Validators::AddObjectCheck(MakeVisibleTextCheck);
         return true;
     }();
     (void)tablesChecked;

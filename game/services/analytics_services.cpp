@@ -1,5 +1,6 @@
 #include "game/services/analytics_services.h"
 
+#include "game/services/consent_gate.h"
 #include "game/services/local_app_analytics.h"
 #include "game/services/local_consent_platform.h"
 #include "game/services/local_device_analytics.h"
@@ -24,18 +25,78 @@ Installed& Current() {
     return installed;
 }
 
+// What the game hands the three analytics services goes through the consent gate; a held
+// report reaches whichever service is installed when it goes out.
+
+class GatedGameAnalytics : public GameAnalyticsService {
+  public:
+    void Initialize() override {
+        ConsentGate::Report([] { Current().gameAnalytics->Initialize(); });
+    }
+    void ProgressionEvent(ProgressionStatus status, const std::string& progression) override {
+        ConsentGate::Report(
+            [=] { Current().gameAnalytics->ProgressionEvent(status, progression); });
+    }
+    void DesignEvent(const std::string& eventName) override {
+        ConsentGate::Report([=] { Current().gameAnalytics->DesignEvent(eventName); });
+    }
+    void AdEvent(AdAction action, AdType type, const std::string& sdkName,
+                 const std::string& placement) override {
+        ConsentGate::Report(
+            [=] { Current().gameAnalytics->AdEvent(action, type, sdkName, placement); });
+    }
+    void ImpressionRevenue(const AdImpression& impression) override {
+        ConsentGate::Report([=] { Current().gameAnalytics->ImpressionRevenue(impression); });
+    }
+};
+
+class GatedDeviceAnalytics : public DeviceAnalyticsService {
+  public:
+    void ReportEvent(const std::string& name, const std::string& jsonText) override {
+        ConsentGate::Report([=] { Current().deviceAnalytics->ReportEvent(name, jsonText); });
+    }
+    void ReportAdRevenue(const DeviceAdRevenue& revenue) override {
+        ConsentGate::Report([=] { Current().deviceAnalytics->ReportAdRevenue(revenue); });
+    }
+};
+
+// The dependency check collects nothing, and the consent is the player's answer itself:
+// both go straight through.
+class GatedAppAnalytics : public AppAnalyticsService {
+  public:
+    void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override {
+        Current().appAnalytics->CheckAndFixDependencies(std::move(done));
+    }
+    void SetAnalyticsCollectionEnabled(bool enabled) override {
+        ConsentGate::Report(
+            [=] { Current().appAnalytics->SetAnalyticsCollectionEnabled(enabled); });
+    }
+    void SetSignUpMethod(const std::string& method) override {
+        ConsentGate::Report([=] { Current().appAnalytics->SetSignUpMethod(method); });
+    }
+    void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override {
+        ConsentGate::Report([=] { Current().appAnalytics->LogEvent(name, parameters); });
+    }
+    void SetConsent(const std::map<ConsentType, ConsentStatus>& consent) override {
+        Current().appAnalytics->SetConsent(consent);
+    }
+};
+
 }  // namespace
 
 GameAnalyticsService& AnalyticsServices::GameAnalytics() {
-    return *Current().gameAnalytics;
+    static GatedGameAnalytics gated;
+    return gated;
 }
 
 DeviceAnalyticsService& AnalyticsServices::DeviceAnalytics() {
-    return *Current().deviceAnalytics;
+    static GatedDeviceAnalytics gated;
+    return gated;
 }
 
 AppAnalyticsService& AnalyticsServices::AppAnalytics() {
-    return *Current().appAnalytics;
+    static GatedAppAnalytics gated;
+    return gated;
 }
 
 RemoteConfigService& AnalyticsServices::RemoteConfig() {

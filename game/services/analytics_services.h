@@ -12,6 +12,8 @@ namespace ts {
 
 // The analytics, remote configuration and consent services the game talks to. Each starts
 // as the shipped local implementation; a platform or a test installs another in its place.
+// What the game hands the three analytics services passes the ConsentGate first, so the
+// services reached here hold it until the player's consent answer.
 class AnalyticsServices {
   public:
     static GameAnalyticsService& GameAnalytics();

@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "game/services/analytics_services.h"
+#include "game/services/consent_gate.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/main_thread.h"
 #include "game/services/service_call.h"
@@ -22,6 +23,12 @@ bool AllConsented(const std::array<char, UmpManager::kPurposeSlots>& purposes,
 }
 
 }  // namespace
+
+Ref<UmpManager> UmpManager::showingForm_;
+
+bool UmpManager::IsFormShowing() {
+    return static_cast<bool>(showingForm_);
+}
 
 void UmpManager::Restart() {
     Prefs::DeleteAll();
@@ -63,15 +70,19 @@ void UmpManager::OnConsentFormLoaded(std::shared_ptr<ConsentForm> form, ConsentE
     if (error || !form) return;
     _consentForm = std::move(form);
     CallService([&] {
-        if (AnalyticsServices::Consent().ConsentStatus() != ConsentRequirement::Required) return;
+        ConsentRequirement requirement = AnalyticsServices::Consent().ConsentStatus();
+        if (requirement == ConsentRequirement::NotRequired) ConsentGate::NotAsked();
+        if (requirement != ConsentRequirement::Required) return;
         _consentForm->Show(
             ContinueOnMainThread(*this, [](UmpManager& m, ConsentError dismissError) {
                 m.OnDismissForm(std::move(dismissError));
             }));
+        showingForm_ = this;
     });
 }
 
 void UmpManager::OnDismissForm(ConsentError error) {
+    if (showingForm_.Identity() == this) showingForm_ = nullptr;
     if (error) return;
     Log::Info("OnDismissForm");
     ReadPurposeConsents();
@@ -96,6 +107,8 @@ void UmpManager::ReadPurposeConsents() {
         ispersonlizd = '0';
     if (FirebaseManager* firebase = FirebaseManager::Instance.get())
         firebase->SendFirebaseConsentDetail(ispersonlizd);
+    // After the consent itself, so that the services hear the answer before what was held.
+    ConsentGate::Answered(ispersonlizd == '1');
 }
 
 void UmpManager::Describe(Describer<UmpManager>& d) {

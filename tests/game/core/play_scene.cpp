@@ -8,6 +8,7 @@
 #include "game/register_game_types.h"
 #include "game/services/analytics_services.h"
 #include "test_level.h"
+#include "tests/game/support/answered_consent.h"
 
 namespace ts {
 
@@ -54,6 +55,7 @@ void PlayScene::SetUp() {
     Resources::SetRoots({std::string(TENSTEPS_TEST_DATA) + "/game/core/data"});
     Resources::InstallSceneBuilder(engine());
     AnalyticsServices::Install(std::make_unique<RecordingGameAnalytics>(analytics));
+    AnalyticsServices::Install(std::make_unique<NoConsentRules>());
     LocalRewardedNetwork::Reset();
 }
 

@@ -22,7 +22,7 @@ struct AnalyticsRecord {
 
 // The test data's "GamePlay" scene (tests/game/core/data) run headless at 60
 // frames a second, with the pointer driven in world units and the
-// game-analytics events recorded.
+// game-analytics events recorded (no consent rules hold them back).
 class PlayScene : public ::testing::Test {
   protected:
     static void SetUpTestSuite();

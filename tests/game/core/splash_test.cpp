@@ -11,6 +11,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/ui/image.h"
+#include "game/services/consent_platform.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_runner.h"
 #include "tests/game/support/game_harness.h"
@@ -37,10 +38,13 @@ class SplashLaunches : public ::testing::Test {
   protected:
     void SetUp() override { NewInstall(); }
 
-    // A fresh install: nothing stored yet.
+    // A fresh install: nothing stored yet but the language choice, whose panel would cover
+    // the first level.
     void NewInstall() {
         game_.reset();
         game_ = std::make_unique<GameHarness>("");
+        Prefs::DeleteKey(kPurposeConsentsKey);
+        Prefs::DeleteKey(kGdprAppliesKey);
     }
 
     GameHarness& game() { return *game_; }
@@ -91,6 +95,9 @@ TEST_F(SplashLaunches, TheFirstLaunchWaitsForPlayThenGoesStraightIntoTheFirstLev
     EXPECT_GE(loading, kLoadingSeconds);
     EXPECT_LE(loading, kLoadingSeconds + kWelcomePoll + 2 * kFrame);
     EXPECT_EQ(Prefs::GetInt("FirstTime", 0), 1);
+    game().Frames(1);
+    // The consent form is still up over the level, whose start goes out with the answer.
+    game().Click("ConsentAccept");
     game().Frames(1);
     std::vector<std::string> events = game().Events();
     EXPECT_NE(std::find(events.begin(), events.end(), "lvl_0_start"), events.end())

@@ -25,11 +25,13 @@
 #include "game/services/firebase_manager.h"
 #include "platform/headless/headless_runner.h"
 #include "recording_game_analytics.h"
+#include "tests/game/support/answered_consent.h"
 
 namespace ts {
 
-// The play scene's HUD and singletons, loaded from tests/game/hud/data, in a headless engine. Each
-// test then builds the level objects it needs beside them.
+// The play scene's HUD and singletons, loaded from tests/game/hud/data, in a headless engine, for
+// a player whom no consent rules reach. Each test then builds the level objects it needs beside
+// them.
 class HudScene : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -42,6 +44,7 @@ class HudScene : public ::testing::Test {
         Prefs::DeleteAll();
         Resources::SetRoots({std::filesystem::path(TENSTEPS_TEST_DATA) / "game/hud/data"});
         AnalyticsServices::Install(std::make_unique<RecordingGameAnalytics>(analytics));
+        AnalyticsServices::Install(std::make_unique<NoConsentRules>());
         LocalRewardedNetwork::Reset();
         // Levels keep their own length unless a test gives a remote one.
         FirebaseManager::levelTimer = 0;

@@ -5,6 +5,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/ga_aanalytics.h"
 #include "game/services/ump_manager.h"
 #include "tests/game/services/fake_analytics_services.h"
 #include "tests/game/services/services_scene.h"
@@ -19,7 +20,15 @@ constexpr const char* kConsentScene = R"(
 // Update, form load and show each continue on the main thread a frame apart.
 constexpr int kFramesToShowTheForm = 3;
 
-using Consent = ServicesScene;
+// A player not yet asked.
+class Consent : public ServicesScene {
+  protected:
+    void SetUp() override {
+        ServicesScene::SetUp();
+        Prefs::DeleteKey(kPurposeConsentsKey);
+        Prefs::DeleteKey(kGdprAppliesKey);
+    }
+};
 
 struct PanelCase {
     const char* button;
@@ -144,6 +153,49 @@ TEST_F(Consent, TheRequestAsksForTheEuropeanRulesAndAddsTheTestDeviceInTestMode)
         EXPECT_FALSE(consent.requests[0].tagForUnderAgeOfConsent);
         EXPECT_EQ(consent.requests[0].testDeviceHashedIds, c.devices);
     }
+}
+
+// Before its consent information is up to date a platform may not know whether the player
+// must be asked: what the game reports meanwhile waits, and goes out once the platform
+// finds that nobody is asked here; where it finds the player must be asked, it waits on.
+TEST_F(Consent, ReportsWaitUntilThePlatformKnowsAndGoOutWhereNobodyIsAsked) {
+    const struct {
+        ConsentRequirement found;
+        bool sent;
+    } cases[] = {{ConsentRequirement::NotRequired, true}, {ConsentRequirement::Required, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent ? "nobody asked" : "the player is asked");
+        std::filesystem::remove(dataDir / EventLog::kFileName);
+        auto platform = std::make_unique<FakeConsentPlatform>();
+        FakeConsentPlatform& consent = *platform;
+        consent.status = ConsentRequirement::Unknown;
+        AnalyticsServices::Install(std::move(platform));
+        Relaunch();
+        Build(kConsentScene);
+        GA_Aanalytics::GA_CustomDesingEvent("lvl_0_hint_used");
+        EXPECT_TRUE(Lines("game_analytics", "design").empty()) << "sent before the platform knew";
+
+        consent.status = c.found;
+        runner().StepFrames(kFramesToShowTheForm);
+        EXPECT_EQ(Lines("game_analytics", "design").size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(consent.shows, c.sent ? 0 : 1);
+    }
+}
+
+// A held report whose service fails when it finally goes out costs only itself.
+TEST_F(Consent, AHeldReportThatFailsLeavesTheOthersGoingOut) {
+    auto platform = std::make_unique<FakeConsentPlatform>();
+    FakeConsentPlatform& consent = *platform;
+    AnalyticsServices::Install(std::move(platform));
+    Build(kConsentScene);
+    GA_Aanalytics::GA_CustomDesingEvent("lvl_0_hint_used");
+    AnalyticsServices::Install(std::make_unique<FailingGameAnalytics>());
+    runner().StepFrames(kFramesToShowTheForm);
+    ASSERT_TRUE(consent.Answer("11111111111"));
+    runner().StepFrames(1);
+    auto copies = Lines("device_analytics", "event");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].value("json", ""), "\"lvl_0_hint_used\"");
 }
 
 }  // namespace

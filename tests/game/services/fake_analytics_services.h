@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/prefs.h"
 #include "game/services/app_analytics_service.h"
 #include "game/services/consent_platform.h"
+#include "game/services/local_game_analytics.h"
 #include "game/services/remote_config_service.h"
 
 namespace ts {
@@ -70,6 +72,16 @@ class FakeRemoteConfig : public RemoteConfigService {
     RemoteFetchInfo info_;
 };
 
+// The shipped game-analytics service, down for progression and design events.
+class FailingGameAnalytics : public LocalGameAnalytics {
+  public:
+    void ProgressionEvent(ProgressionStatus, const std::string&) override { Fail(); }
+    void DesignEvent(const std::string&) override { Fail(); }
+
+  private:
+    [[noreturn]] static void Fail() { throw std::runtime_error("service down"); }
+};
+
 // A consent platform whose form stays up until the test answers it with a purpose string.
 class FakeConsentPlatform : public ConsentPlatform {
   public:
@@ -96,7 +108,7 @@ class FakeConsentPlatform : public ConsentPlatform {
         ++loads;
         done(std::make_shared<Form>(*this), std::nullopt);
     }
-    ConsentRequirement ConsentStatus() const override { return ConsentRequirement::Required; }
+    ConsentRequirement ConsentStatus() const override { return status; }
 
     // The player answers the form that is up: the platform stores the purposes, then the
     // form reports its dismissal.
@@ -109,6 +121,7 @@ class FakeConsentPlatform : public ConsentPlatform {
         return true;
     }
 
+    ConsentRequirement status = ConsentRequirement::Required;
     std::vector<ConsentRequest> requests;
     int loads = 0;
     int shows = 0;

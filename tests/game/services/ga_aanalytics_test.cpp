@@ -5,7 +5,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "game/services/ga_aanalytics.h"
-#include "game/services/local_game_analytics.h"
+#include "tests/game/services/fake_analytics_services.h"
 #include "tests/game/services/services_scene.h"
 
 namespace ts {
@@ -80,16 +80,6 @@ TEST_F(GaEvents, RewardedShowIsAnAdEventWithTheNetworksSdkName) {
     EXPECT_EQ(ads[0].value("sdk", ""), "SecondSdk");
     EXPECT_EQ(ads[0].value("placement", ""), "Rewarded");
 }
-
-// A game-analytics service that fails every call.
-class FailingGameAnalytics : public LocalGameAnalytics {
-  public:
-    void ProgressionEvent(ProgressionStatus, const std::string&) override { Fail(); }
-    void DesignEvent(const std::string&) override { Fail(); }
-
-  private:
-    [[noreturn]] static void Fail() { throw std::runtime_error("service down"); }
-};
 
 TEST_F(GaEvents, AFailingGameAnalyticsServiceStillLetsTheDeviceCopyAndTheMarkThrough) {
     AnalyticsServices::Install(std::make_unique<FailingGameAnalytics>());

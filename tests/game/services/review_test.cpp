@@ -117,6 +117,7 @@ TEST_F(ReviewRequests, TheLocalPromptRecordsATappedStarAndAsksNoMoreOnceRated) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Prefs::DeleteAll();
+        AnswerConsentOnAnEarlierLaunch();
         std::filesystem::remove(dataDir / EventLog::kFileName);
         Relaunch();
         Build(kManagerScene);

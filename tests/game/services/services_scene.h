@@ -22,11 +22,13 @@
 #include "game/services/event_log.h"
 #include "game/services/firebase_manager.h"
 #include "platform/headless/headless_runner.h"
+#include "tests/game/support/answered_consent.h"
 
 namespace ts {
 
-// A headless engine whose prefs live in a fresh data directory, with the shipped local
-// services installed, scenes built from scene data and the log captured.
+// A headless engine whose prefs live in a fresh data directory holding only the consent
+// answered on an earlier launch, with the shipped local services installed, scenes built
+// from scene data and the log captured.
 class ServicesScene : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -42,6 +44,7 @@ class ServicesScene : public ::testing::Test {
         sceneDir = dataDir / "assets" / "scenes";
         std::filesystem::create_directories(sceneDir);
         Prefs::Open(dataDir);
+        AnswerConsentOnAnEarlierLaunch();
         std::vector<std::filesystem::path> roots = {dataDir / "assets"};
         for (const auto& root : Resources::BuiltInRoots()) roots.push_back(root);
         Resources::SetRoots(roots);

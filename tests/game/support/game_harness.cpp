@@ -22,6 +22,7 @@
 #include "game/services/review_platform.h"
 #include "platform/headless/headless_runner.h"
 #include "tests/game/levels/test_level/register_test_level.h"
+#include "tests/game/support/answered_consent.h"
 
 namespace ts {
 
@@ -56,8 +57,10 @@ GameHarness::GameHarness(const std::string& levelInEverySlot) {
                                                  std::vector<ScenarioExtension*>{&extension_});
     extension_.Attach(*session_);
     // A player past the first launch: the language panel that opens by itself once per
-    // install would hold every test's level. Tests of that first opening delete the key.
+    // install, and the consent form, would hold every test's level. Tests of that first
+    // launch delete the keys.
     Prefs::SetInt("FirstTimeLanguage", 1);
+    AnswerConsentOnAnEarlierLaunch();
     if (!levelInEverySlot.empty()) PlayLevelInEverySlot(engine(), levelInEverySlot);
 }
 

@@ -21,7 +21,8 @@ class HeadlessDevice;
 // data (assets/, then the test level's root, then what the build baked), every engine and
 // game type registered, the shipped local ad, analytics and review services fresh as at
 // launch, the prefs and events.jsonl in a data directory of its own (removed afterwards)
-// holding only "FirstTimeLanguage" = 1 (the language was chosen on an earlier launch), and
+// holding only "FirstTimeLanguage" = 1 (the language was chosen on an earlier launch) and the
+// consent answered on an earlier launch (AnswerConsentOnAnEarlierLaunch), and
 // the log since the harness began. GamePlay plays the test level "Level_Test" in every slot of its
 // level list. Time only moves when the test says so, one 60 Hz frame at a time.
 //
