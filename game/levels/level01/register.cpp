@@ -1,4 +1,4 @@
-#include "game/levels/level01/register.h"
+#include "game/register_game_types.h"
 
 #include "engine/core/describe.h"
 #include "game/levels/level01/level_1.h"
@@ -8,7 +8,8 @@
 
 namespace ts {
 
-void RegisterLevel01Types() {
+template <>
+void RegisterLevelTypes<1>() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Level_1>("Level_1");
     registry.Register<Level_1_Object>("Level_1_Object");

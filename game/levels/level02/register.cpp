@@ -1,4 +1,4 @@
-#include "game/levels/level02/register.h"
+#include "game/register_game_types.h"
 
 #include "engine/core/describe.h"
 #include "game/levels/level02/level_2.h"
@@ -8,7 +8,8 @@
 
 namespace ts {
 
-void RegisterLevel02Types() {
+template <>
+void RegisterLevelTypes<2>() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Level_2>("Level_2");
     registry.Register<Level_2_Object>("Level_2_Object");

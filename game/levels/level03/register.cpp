@@ -1,4 +1,4 @@
-#include "game/levels/level03/register.h"
+#include "game/register_game_types.h"
 
 #include "engine/core/describe.h"
 #include "game/levels/level03/level_3.h"
@@ -9,7 +9,8 @@
 
 namespace ts {
 
-void RegisterLevel03Types() {
+template <>
+void RegisterLevelTypes<3>() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Level_3>("Level_3");
     registry.Register<Level_3_Bride>("Level_3_Bride");

@@ -1,4 +1,4 @@
-#include "game/levels/level04/register.h"
+#include "game/register_game_types.h"
 
 #include "engine/core/describe.h"
 #include "game/levels/level04/level_4.h"
@@ -8,7 +8,8 @@
 
 namespace ts {
 
-void RegisterLevel04Types() {
+template <>
+void RegisterLevelTypes<4>() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Level_4>("Level_4");
     registry.Register<Level_4_Object>("Level_4_Object");

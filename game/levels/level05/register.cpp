@@ -1,4 +1,4 @@
-#include "game/levels/level05/register.h"
+#include "game/register_game_types.h"
 
 #include "engine/core/describe.h"
 #include "game/levels/level05/level_5.h"
@@ -7,7 +7,8 @@
 
 namespace ts {
 
-void RegisterLevel05Types() {
+template <>
+void RegisterLevelTypes<5>() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Level_5>("Level_5");
     registry.Register<Level_5_Object>("Level_5_Object");

@@ -1,4 +1,4 @@
-#include "game/levels/level06/register.h"
+#include "game/register_game_types.h"
 
 #include "engine/core/describe.h"
 #include "game/levels/level06/level_6.h"
@@ -9,7 +9,8 @@
 
 namespace ts {
 
-void RegisterLevel06Types() {
+template <>
+void RegisterLevelTypes<6>() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Level_6>("Level_6");
     registry.Register<Level_6_Door>("Level_6_Door");
