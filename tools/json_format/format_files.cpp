@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -51,7 +52,7 @@ int FormatJsonFiles(const std::vector<std::filesystem::path>& files, bool check,
         std::string formatted;
         try {
             formatted = FormatSceneJson(*text, file.string());
-        } catch (const JsonSyntaxError& e) {
+        } catch (const std::exception& e) {
             err << e.what() << '\n';
             status = 1;
             continue;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 namespace ts {
 
@@ -145,8 +146,8 @@ std::string FormatSceneJson(std::string_view text, const std::string& file) {
     }
     after = nlohmann::json::parse(formatted, nullptr, true, true);
     if (before != after)
-        throw JsonSyntaxError(file + ": formatted, it would read differently; the formatter " +
-                              "is at fault, the file is left alone");
+        throw std::logic_error(file + ": formatted, it would read differently; the formatter " +
+                               "is at fault, the file is left alone");
     return formatted;
 }
 

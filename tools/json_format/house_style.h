@@ -24,9 +24,9 @@ inline constexpr size_t kHouseStyleIndent = 2;
 // Values keep their text exactly and objects their key order.
 std::string PrintHouseStyle(const JsonDocument& document);
 
-// `text` in the house style. Throws JsonSyntaxError when it is not JSON with comments, or
-// when the scene loader would read it differently from the formatter (which is a fault of
-// the formatter, never a reason to write the file).
+// `text` in the house style. Throws JsonSyntaxError when it is not JSON with comments, and
+// std::logic_error when the formatted text would read differently (a fault of the
+// formatter, never a reason to write the file).
 std::string FormatSceneJson(std::string_view text, const std::string& file);
 
 }  // namespace ts

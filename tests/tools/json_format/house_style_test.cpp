@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -177,6 +178,43 @@ TEST(HouseStyle, FormattingIsIdempotent) {
         SCOPED_TRACE(once);
         EXPECT_EQ(Format(once), once);
     }
+}
+
+// Scene data damaged at random (a byte dropped, doubled or replaced by a character JSON
+// cares about) is either refused as not JSON or formatted into text the loader reads the
+// same way, which formats to itself again: never a crash, never a changed meaning.
+TEST(HouseStyle, DamagedSceneDataIsRefusedOrFormattedFaithfully) {
+    const std::string original = ReadAll(std::filesystem::path(TENSTEPS_TEST_DATA) /
+                                         "game/levels/assets/resources/Levels/Level_Test.json");
+    const std::string replacements = "{}[],:\"\\/*\n -01e.tn";
+    std::mt19937 random(20261223);
+    int refused = 0;
+    for (int i = 0; i < 500; ++i) {
+        std::string text = original;
+        for (int damage = 0; damage < 3; ++damage) {
+            size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0:
+                    text.erase(at, 1);
+                    break;
+                case 1:
+                    text.insert(at, 1, text[at]);
+                    break;
+                default:
+                    text[at] = replacements[random() % replacements.size()];
+            }
+        }
+        std::string once;
+        try {
+            once = Format(text);
+        } catch (const JsonSyntaxError&) {
+            ++refused;
+            continue;
+        }
+        ASSERT_EQ(Format(once), once) << text;
+    }
+    EXPECT_GT(refused, 100);
+    EXPECT_LT(refused, 490) << "hardly any damaged text formatted";
 }
 
 TEST(HouseStyle, BrokenJsonIsReportedWithItsFileAndPlace) {
