@@ -1,15 +1,21 @@
 #include "apps/tensteps/game_scenario_extension.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "apps/scenario/scenario_command.h"
 #include "apps/scenario/scenario_session.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/text.h"
 #include "engine/resources/json_file.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/scene_data_error.h"
 #include "engine/resources/scene_loader.h"
 #include "game/ads/local_rewarded_network.h"
+#include "game/hud/ui_manager.h"
+#include "game/localization/language_selector.h"
+#include "game/services/consent_platform.h"
 #include "game/services/event_log.h"
 
 namespace ts {
@@ -52,6 +58,34 @@ void TestLevel(ScenarioSession& session, const ScenarioStep& step) {
     PlayLevelInEverySlot(session.engine(), step.args[0].text);
 }
 
+// The prelude of nearly every level scenario: a player past the first launch (the language
+// chosen, the consent form answered) at level N with S levels done in order, then the play scene up
+// to its first frame.
+void PlayLevel(ScenarioSession& session, const ScenarioStep& step) {
+    const int number = static_cast<int>(step.args[0].number);
+    if (number < 1)
+        throw std::runtime_error("levels are counted from 1, as the player sees them, not " +
+                                 step.args[0].text);
+    const int stage = step.args.size() > 1 ? static_cast<int>(step.args[2].number) : number - 1;
+    Prefs::SetInt(kFirstTimeLanguageKey, 1);
+    AnswerConsentOnAnEarlierLaunch();
+    Prefs::SetInt("Level", number - 1);
+    Prefs::SetInt("Stage", stage);
+    Prefs::Save();
+    session.StartScene("GamePlay");
+}
+
+void ExpectBar(ScenarioSession& session, const ScenarioStep& step) {
+    auto* hud = session.engine().FindObjectOfType<UIManager>(true);
+    if (!hud || !hud->barText)
+        throw std::runtime_error("expect bar needs the play scene's progress bar, and scene \"" +
+                                 session.engine().activeScene().name + "\" has none");
+    const std::string want = step.args[0].text + " / " + step.args[2].text;
+    const std::string& shown = hud->barText->text;
+    session.Expect(step, shown == want, "the progress bar at \"" + want + "\"",
+                   "\"" + shown + "\"");
+}
+
 }  // namespace
 
 GameScenarioExtension::~GameScenarioExtension() {
@@ -59,7 +93,15 @@ GameScenarioExtension::~GameScenarioExtension() {
 }
 
 void GameScenarioExtension::AddCommands(ScenarioCommandTable& commands) {
-    commands.Add({"test level", {{{ScenarioParamKind::Name, "TEMPLATE", {}}}}, TestLevel});
+    using K = ScenarioParamKind;
+    commands.Add({"test level", {{{K::Name, "TEMPLATE", {}}}}, TestLevel});
+    const ScenarioParam level{K::Count, "N", {}};
+    commands.Add({"play level",
+                  {{level}, {level, {K::Choice, "", {"stage"}}, {K::Count, "S", {}}}},
+                  PlayLevel});
+    commands.Add({"expect bar",
+                  {{{K::Count, "DONE", {}}, {K::Choice, "", {"/"}}, {K::Count, "TOTAL", {}}}},
+                  ExpectBar});
 }
 
 void GameScenarioExtension::Attach(ScenarioSession& session) {

@@ -18,6 +18,15 @@ class Engine;
 //                                events.jsonl in its data directory
 //   test level NAME              from the next scene load on, GamePlay plays the level
 //                                template NAME in every slot of its level list
+//   play level N [stage S]       a player past the first launch (FirstTimeLanguage 1, the
+//                                consent form answered with every purpose consented) at
+//                                level N, counted from 1 ("Level" N-1), with S levels done in
+//                                order ("Stage" S, by default N-1: N is the next to play);
+//                                then `scene GamePlay`. S >= N replays a level won before,
+//                                S < N-1 plays one unlocked early: a win moves the progress on
+//                                as each of them does.
+//   expect bar DONE / TOTAL      the play scene's progress bar reads "DONE / TOTAL", the
+//                                numbers as written: expect bar 03 / 10
 // Attach hands the session's video endings to the local ad networks until this extension
 // is destroyed, so it must not outlive the session it was attached to while videos play.
 class GameScenarioExtension : public ScenarioExtension {

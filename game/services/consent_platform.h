@@ -13,6 +13,11 @@ namespace ts {
 inline constexpr const char* kPurposeConsentsKey = "IABTCF_PurposeConsents";
 inline constexpr const char* kGdprAppliesKey = "IABTCF_gdprApplies";
 
+// What a launch after the player answered the consent form finds in the prefs (every
+// purpose consented): the form is not shown again and the analytics go out at once. Tests
+// and scenarios that start past the splash begin so.
+void AnswerConsentOnAnEarlierLaunch();
+
 enum class DebugGeography { Disabled, EuropeanEconomicArea };
 
 struct ConsentRequest {

@@ -4,18 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/prefs/prefs.h"
 #include "game/services/consent_platform.h"
 
 namespace ts {
-
-// What a launch after the player answered the consent form finds in the prefs (every
-// purpose consented): the form is not shown again and the analytics go out at once. Tests
-// that start past the splash begin so; tests of the first launch delete the keys.
-inline void AnswerConsentOnAnEarlierLaunch() {
-    Prefs::SetString(kPurposeConsentsKey, "11111111111");
-    Prefs::SetInt(kGdprAppliesKey, 1);
-}
 
 // A consent platform for a player whom no consent rules reach: it asks nothing and shows
 // no form, so the analytics go out at once whatever the prefs hold. For tests that wipe
