@@ -79,7 +79,7 @@ int Validate(const ts::CommandLine& line) {
     for (const std::string& fault : result.faults) std::cerr << fault << '\n';
     if (!result.faults.empty()) return 1;
     std::cout << "assets valid, shipped levels complete: " << result.levels;
-    if (!scenarios) std::cout << " (their winning scenarios not checked: no --scenarios)";
+    if (!scenarios) std::cout << " (winning scenarios not checked: give --scenarios DIR)";
     std::cout << '\n';
     return 0;
 }

@@ -38,7 +38,7 @@ class Level_Hints : public Script {
     void BuildHintLines();
     // keyPreName + (index + 1), the key of hint line `index` (counted from 0).
     std::string LineKey(size_t index) const;
-    // Level 10 writes its tip into the picture instead.
+    // Level 10 shows no bottom text.
     bool ShowsBottomText() const { return keyPreName != "l10_"; }
 };
 
