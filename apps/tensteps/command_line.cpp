@@ -9,7 +9,8 @@ namespace {
 
 // What an option's value is, for the message when it is missing.
 const char* ValueOf(const std::string& option) {
-    if (option == "--assets" || option == "--data-dir") return "a directory";
+    if (option == "--assets" || option == "--data-dir" || option == "--scenarios")
+        return "a directory";
     if (option == "--scene") return "a scene name";
     if (option == "--frames") return "a number of frames";
     if (option == "--dump-on-quit" || option == "--screenshot-on-quit") return "a file";
@@ -38,6 +39,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 line.assetRoots.emplace_back(given);
             } else if (arg == "--data-dir") {
                 line.dataDir = given;
+            } else if (arg == "--scenarios") {
+                line.levelScenarios = given;
             } else {
                 windowOption = true;
                 if (arg == "--scene")
@@ -57,6 +60,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.arguments.push_back(arg);
         }
     }
+    if (line.levelScenarios && line.command != "validate")
+        throw std::invalid_argument("--scenarios is validate's: the folder of the level scenarios");
     if (windowOption && !line.command.empty())
         throw std::invalid_argument(line.command +
                                     " does not open the window; --scene, --frames, "

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@ namespace ts {
 // `tensteps [COMMAND [ARGS]] [--assets DIR]... [--data-dir DIR]`, options anywhere. With no
 // command the game opens in a window, and takes the window's own options too:
 // `--scene NAME`, `--frames N` (quit after N frames), `--dump-on-quit FILE` and
-// `--screenshot-on-quit FILE`.
+// `--screenshot-on-quit FILE`. `validate` takes `--scenarios DIR`, the folder of the level
+// scenarios (levelNN/win.scn).
 struct CommandLine {
     std::string command;                 // empty when there were no arguments
     std::vector<std::string> arguments;  // what is left once the options are taken out
     std::vector<std::filesystem::path> assetRoots;
     std::filesystem::path dataDir;
+    std::optional<std::filesystem::path> levelScenarios;
 
     std::string scene;
     std::uint64_t frameLimit = 0;
@@ -23,8 +26,8 @@ struct CommandLine {
     std::filesystem::path screenshotOnQuit;
 };
 
-// Throws std::invalid_argument for an unknown option, one missing its value, or a window
-// option given with a command.
+// Throws std::invalid_argument for an unknown option, one missing its value, a window
+// option given with a command, or --scenarios given to another command than validate.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace ts

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,12 +11,12 @@
 #include "apps/scenario/state_dump.h"
 #include "apps/tensteps/command_line.h"
 #include "apps/tensteps/game_scenario_extension.h"
+#include "apps/tensteps/game_validation.h"
 #include "apps/tensteps/scenario_snapshot.h"
 #include "apps/tensteps/window_run.h"
 #include "engine/log/log.h"
 #include "engine/resources/register.h"
 #include "engine/resources/resources.h"
-#include "engine/resources/validator.h"
 #include "game/register_game_types.h"
 
 namespace {
@@ -24,7 +26,7 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: tensteps run FILE.scn [--data-dir DIR] [--assets DIR]...\n"
     "       tensteps snapshot FILE.scn OUT.png [--data-dir DIR] [--assets DIR]...\n"
-    "       tensteps validate [--assets DIR]...\n"
+    "       tensteps validate [--assets DIR]... [--scenarios DIR]\n"
     "       tensteps dump SCENE OUT.json [--data-dir DIR] [--assets DIR]...\n"
     "       tensteps [--scene NAME] [--data-dir DIR] [--assets DIR]... [--frames N]\n"
     "                [--dump-on-quit OUT.json] [--screenshot-on-quit OUT.png]\n"
@@ -54,14 +56,31 @@ int Snapshot(const ts::CommandLine& line, const std::vector<ts::ScenarioExtensio
                                    extensions);
 }
 
+// The level scenarios of the source tree the build was configured from, when they are there
+// (a build run away from its sources checks no scenario unless told where they are).
+std::optional<std::filesystem::path> LevelScenarios(const ts::CommandLine& line) {
+    if (line.levelScenarios) return line.levelScenarios;
+    std::filesystem::path built = TENSTEPS_LEVEL_SCENARIOS;
+    if (std::filesystem::is_directory(built)) return built;
+    return std::nullopt;
+}
+
 int Validate(const ts::CommandLine& line) {
-    if (!line.arguments.empty()) return Usage("validate takes no file, only --assets");
+    if (!line.arguments.empty())
+        return Usage("validate takes no file, only --assets and --scenarios");
+    std::optional<std::filesystem::path> scenarios = LevelScenarios(line);
+    if (scenarios && !std::filesystem::is_directory(*scenarios)) {
+        std::cerr << "tensteps validate: " << scenarios->string() << ": no such folder\n";
+        return 1;
+    }
     std::vector<std::filesystem::path> roots =
         line.assetRoots.empty() ? ts::Resources::DefaultRoots() : line.assetRoots;
-    std::vector<std::string> faults = ts::ValidateAssets(roots);
-    for (const std::string& fault : faults) std::cerr << fault << '\n';
-    if (!faults.empty()) return 1;
-    std::cout << "assets valid\n";
+    ts::GameValidation result = ts::ValidateGame(roots, scenarios);
+    for (const std::string& fault : result.faults) std::cerr << fault << '\n';
+    if (!result.faults.empty()) return 1;
+    std::cout << "assets valid, shipped levels complete: " << result.levels;
+    if (!scenarios) std::cout << " (winning scenarios not checked: give --scenarios DIR)";
+    std::cout << '\n';
     return 0;
 }
 

@@ -9,6 +9,15 @@
 
 namespace ts {
 
+namespace {
+
+constexpr const char* kTopKey = "top";
+constexpr const char* kBottomKey = "bottom";
+constexpr const char* kWinKey = "win";
+constexpr const char* kFailKey = "fail";
+
+}  // namespace
+
 void Level_Hints::OnFirstFrame() {
     LocalizationManager::Instance()->LoadLanguage(Prefs::GetString("Language", "English"));
     BuildHintLines();
@@ -23,7 +32,7 @@ void Level_Hints::BuildHintLines() {
     for (size_t i = 0; i < allHints.size(); ++i) {
         HintText& line = ui.hintTextPrefab.Create(ui.hintsContents.get());
         if (isPicsBased && i < allHintsSprites.size()) line.myhintSprite = allHintsSprites[i];
-        line.myKey = keyPreName + std::to_string(i + 1);
+        line.myKey = LineKey(i);
         line.hintNumber = static_cast<int>(i) + 1;
         line.isPicsBased = isPicsBased;
         line.object().SetActive(false);
@@ -33,16 +42,30 @@ void Level_Hints::BuildHintLines() {
 
 void Level_Hints::UpdateTopBottomText() {
     const LocalizationManager& localization = *LocalizationManager::Instance();
-    std::string top = localization.GetLocalizedValue(keyPreName + "top");
-    std::string bottom = localization.GetLocalizedValue(keyPreName + "bottom");
+    std::string top = localization.GetLocalizedValue(keyPreName + kTopKey);
+    std::string bottom;
+    if (ShowsBottomText()) bottom = localization.GetLocalizedValue(keyPreName + kBottomKey);
     std::string win;
     std::string fail;
     if (localization.GetCurrentLanguage() == "English") {
-        win = localization.GetLocalizedValue(keyPreName + "win");
-        fail = localization.GetLocalizedValue(keyPreName + "fail");
+        win = localization.GetLocalizedValue(keyPreName + kWinKey);
+        fail = localization.GetLocalizedValue(keyPreName + kFailKey);
     }
-    if (keyPreName == "l10_") bottom.clear();
     UIManager::Instance()->ShowTopAndBottomTexts(top, bottom, win, fail);
+}
+
+std::vector<std::string> Level_Hints::ShownKeys() const {
+    std::vector<std::string> keys{keyPreName + kTopKey};
+    if (ShowsBottomText()) keys.push_back(keyPreName + kBottomKey);
+    keys.push_back(keyPreName + kWinKey);
+    keys.push_back(keyPreName + kFailKey);
+    if (!isPicsBased)
+        for (size_t i = 0; i < allHints.size(); ++i) keys.push_back(LineKey(i));
+    return keys;
+}
+
+std::string Level_Hints::LineKey(size_t index) const {
+    return keyPreName + std::to_string(index + 1);
 }
 
 void Level_Hints::Describe(Describer<Level_Hints>& d) {

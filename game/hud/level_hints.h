@@ -28,10 +28,18 @@ class Level_Hints : public Script {
 
     void UpdateTopBottomText();
 
+    // The table keys of what this level shows: its top, bottom, win and fail texts and,
+    // unless its lines are pictures, one per hint line. A key a table lacks shows as itself.
+    std::vector<std::string> ShownKeys() const;
+
     static void Describe(Describer<Level_Hints>& d);
 
   private:
     void BuildHintLines();
+    // keyPreName + (index + 1), the key of hint line `index` (counted from 0).
+    std::string LineKey(size_t index) const;
+    // Level 10 shows no bottom text.
+    bool ShowsBottomText() const { return keyPreName != "l10_"; }
 };
 
 }  // namespace ts

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/type_info.h"
 
@@ -68,6 +69,7 @@ TEST_F(TenstepsCommand, UsageFaultsExitWithTwo) {
         {"run a.scn b.scn", "tensteps: run takes one scenario file"},
         {"validate extra", "tensteps: validate takes no file"},
         {"dump Plain", "tensteps: dump takes a scene name and an output file"},
+        {"run a.scn --scenarios tests/levels", "tensteps: --scenarios is validate's"},
         {"run a.scn --assets", "tensteps: --assets needs a directory"},
         {"run a.scn --fast", "tensteps: unknown option --fast"},
     };
@@ -115,6 +117,103 @@ TEST_F(TenstepsCommand, ValidatesAssetRoots) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.output.find("Broken.json"), std::string::npos) << bad.output;
     EXPECT_NE(bad.output.find("NoSuchScript"), std::string::npos) << bad.output;
+}
+
+// The shipped game as the build knows it: its assets and the level scenarios of its source
+// tree, each shipped level complete with a winning scenario.
+TEST_F(TenstepsCommand, ValidatesTheShippedLevelsWithTheirScenarios) {
+    Outcome shipped = Tensteps("validate");
+    EXPECT_EQ(shipped.status, 0) << shipped.output;
+    EXPECT_NE(shipped.output.find("assets valid, shipped levels complete: "), std::string::npos)
+        << shipped.output;
+    EXPECT_EQ(shipped.output.find("not checked"), std::string::npos) << shipped.output;
+
+    Outcome nowhere = Tensteps("validate --scenarios '" + (dir / "none").string() + "'");
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.output.find("none: no such folder"), std::string::npos) << nowhere.output;
+}
+
+// Each silent gap of a level, reported as a line naming the file and the place. The level kit
+// (tests/apps/level_kit) is a play scene listing a shipped level and one to come, the shipped
+// level complete with its texts, picture sheet and winning scenario; each other folder holds
+// the one file that differs, and is put before the complete kit among the asset roots, or
+// gives the scenarios.
+TEST_F(TenstepsCommand, ReportsWhatKeepsALevelFromBeingComplete) {
+    const std::string kit = AppsDir() + "/level_kit/";
+    const std::string complete = "--assets '" + kit + "complete'";
+    const std::string scenarios = " --scenarios '" + kit + "complete/scenarios'";
+    Outcome valid = Tensteps("validate " + complete + scenarios);
+    EXPECT_EQ(valid.status, 0) << valid.output;
+    EXPECT_NE(valid.output.find("shipped levels complete: 1"), std::string::npos) << valid.output;
+
+    struct Case {
+        std::string folder;
+        bool scenariosOnly;  // the folder gives the scenarios, the assets are the complete kit's
+        std::vector<std::string> says;
+    };
+    const std::string level = "resources/Levels/Level_1.json: /Level_1: ";
+    const std::string english =
+        "the English table (" + kit + "complete/resources/Languages/English.json)";
+    const Case cases[] = {
+        {"load_error", false, {"load_error/" + level + "Level_1._Timer: no object at \"Timer\""}},
+        {"unregistered_script",
+         false,
+         {"unregistered_script/resources/Levels/Level_1.json: /Level_1/Socks: scripts[0]: "
+          "unknown script type \"Level_1_Ghost\""}},
+        {"no_level_script",
+         false,
+         {"no_level_script/" + level +
+          "the template's root has no Level_1, so nothing of level 1 would run"}},
+        {"no_timer", false, {"no_timer/" + level + "Level_1._Timer: "}},
+        {"no_hints", false, {"no_hints/" + level + "level 1 has no Level_Hints"}},
+        {"mistyped_prefix",
+         false,
+         {"mistyped_prefix/" + level +
+              "Level_Hints: keyPreName: \"l1-\" is not level 1's prefix \"l1_\"",
+          "mistyped_prefix/" + level + "Level_Hints: level 1 shows key \"l1-top\", which " +
+              english + " does not have: the player would read the key itself",
+          "key \"l1-2\", which " + english}},
+        {"missing_hint_line",
+         false,
+         {"missing_hint_line/" + level + "Level_Hints: level 1 shows key \"l1_3\", which " +
+          english + " does not have"}},
+        {"table_missing_key",
+         false,
+         {"table_missing_key/resources/Languages/French.json: no entry for \"l1_win\", which the "
+          "English table has"}},
+        {"emoji_not_on_sheet",
+         false,
+         {"complete/resources/Levels/Level_1.json: /Level_1/Socks: sprite: emoji \"1F9E6\" is not "
+          "on the baked emoji sheet (" +
+          kit + "emoji_not_on_sheet/emoji/atlas.json), so level 1 would show nothing there"}},
+        {"picture_not_on_sheet",
+         false,
+         {"picture_not_on_sheet/" + level +
+          "Level_Hints.allHintsSprites: emoji \"1F9B1\" is not on the baked emoji sheet"}},
+        {"no_winning_scenario",
+         true,
+         {"level 1 has no winning scenario: no " + kit +
+          "no_winning_scenario/scenarios/level01/win.scn"}},
+        {"wrong_level_scenario",
+         true,
+         {"wrong_level_scenario/scenarios/level01/win.scn: the winning scenario of level 1 plays "
+          "level 2 (\"Level\" 1 when it starts GamePlay)"}},
+        {"no_win_expected",
+         true,
+         {"no_win_expected/scenarios/level01/win.scn: the winning scenario of level 1 never "
+          "expects the win screen (expect active WinScreen)"}},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = kit + c.folder;
+        Outcome outcome = Tensteps(
+            "validate " + (c.scenariosOnly ? complete + " --scenarios '" + folder + "/scenarios'"
+                                           : "--assets '" + folder + "' " + complete + scenarios));
+        EXPECT_EQ(outcome.status, 1) << c.folder << "\n" << outcome.output;
+        for (const std::string& line : c.says)
+            EXPECT_NE(outcome.output.find(line), std::string::npos)
+                << c.folder << ": no \"" << line << "\" in\n"
+                << outcome.output;
+    }
 }
 
 TEST_F(TenstepsCommand, DumpsASceneAfterItsFirstFrame) {
