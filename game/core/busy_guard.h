@@ -8,8 +8,9 @@ class LevelScript;
 
 // Holds the level busy while its character acts (isManInMovement): the level's companions
 // refuse taps and drags meanwhile (LevelScript::IsIdle). Taken with Begin, which refuses (an
-// empty guard) once the level is won or dead, as "ignored when won or dead" asks; an
-// action's sequence takes the guard along and lets go where its Part clears the flag:
+// empty guard) once the level is won or dead, since a finished level starts no action; the
+// action's sequence takes the guard along and lets go where the level's rules clear the
+// flag:
 //
 //     void Level_17::ManInAction(...) {
 //         BusyGuard busy = BusyGuard::Begin(*this);
@@ -17,11 +18,11 @@ class LevelScript;
 //     }
 //     Sequence Level_17::Serve(BusyGuard busy, ...) {
 //         ...
-//         busy.Release();                  // "clear isManInMovement; wait 0.1 s"
+//         busy.Release();                  // free again a moment before the end
 //         co_await Wait(0.1);
 //     }
 //
-// An action whose Part leaves the flag set for good (the last step, a trap) calls Keep().
+// An action that leaves the flag set for good (the last step, a trap) calls Keep().
 // A guard that goes while still holding (its sequence ended or was stopped first) lets go.
 class BusyGuard {
   public:

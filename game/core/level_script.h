@@ -19,47 +19,51 @@ namespace ts {
 // The level kit: what every level script Level_N shares, so that a level writes only its
 // own scenes, numbers and guards. A level derives from LevelScript, starts its Describe with
 // `LevelScript::Describe(d)` (and `LevelScript::DescribeIdleHelp(d)` when it has the idle
-// help), and talks to the rest of the game through this class alone: never to the HUD.
+// help), and talks to the rest of the game through this class alone, never to the HUD.
 //
 // Scene data. A level's root object writes its scripts as
 //     {"include": "Levels/Kit/Level", "type": "Level_7", ...its own fields...},
 //     {"type": "Level_Hints", "keyPreName": "l7_", "allHints": [...]}
-// The kit template gives the level script its common fields (the drop and object layers,
-// the three drag sounds) and puts the two-minute Level_Timer beside it, whose give-up calls
-// "LevelScript.OnFail". `_Timer` left out is the Level_Timer on the level's own object. The
-// companions' `level` is left out too: each finds the nearest level script above it.
+// The kit template (assets/resources/Levels/Kit/Level.json) gives the level script its
+// common fields (panelLayer "Panel", objectsLayer "Objects", the three drag sounds; a field
+// written beside the include replaces the kit's) and puts the two-minute Level_Timer beside
+// it, whose give-up calls "LevelScript.OnFail" with 0. `_Timer` is left out: it is the
+// Level_Timer on the level's own object. The companions' `level` is left out too: each
+// finds the nearest level script of its type above it (see level_companion.h).
 //
 // The frame. OnFirstFrame is BeginLevel(): the shared tap effect and the bar. OnUpdate does
-// nothing once the level is won or dead; before that it ticks the idle help (when started)
+// nothing once the level is won or dead; before that it ticks the idle help (once started)
 // and plays the tap effect. A level with an opening of its own overrides OnFirstFrame and
-// calls BeginLevel() first (or at the point its Part says).
+// calls BeginLevel() where its opening shows the bar.
 //
 // Steps. The counter is totalSteps of maxTotalSteps, or the level's own (CountStepsWith).
 //     StepCompleted()      the common form: CountStep, OnStepCounted, ShowProgress,
 //                          CheckWinCondition. Scene events call it too.
 //     CountStep()          one more step done; never past the goal.
 //     ShowProgress()       the bar shows the count.
-//     CheckWinCondition()  once neither won nor dead: at the goal the win starts
-//                          (StartWin), else OnGoalNotReached.
-// A level whose Part splits these (counts at a step's start, shows the bar at its end) calls
-// them where the Part does. The win start, in this order: isWin; BeforeWin; the countdown
-// told (isLevelFinished, so it no longer offers a revive); "Level_Complete" logged (unless
-// logsWin is off: level 1 writes none); onWin started.
+//     CheckWinCondition()  once neither won nor dead: at the goal the win starts, else
+//                          OnGoalNotReached.
+// A level that splits these (counts at a step's start, shows the bar at its end, tests the
+// win from a drop target) calls each where its rules do. The win start, in this order:
+// isWin; BeforeWin; the countdown told (isLevelFinished, so it no longer offers a revive);
+// "Level_Complete" logged (unless logsWin is off: level 1 writes none); onWin started.
 //
 // The end. onWin is the level's closing scene, ending with ShowWin(wait); the plain form
-// shows the win screen after 1 s. Failures come in two shapes:
+// shows the win screen after 1 s. A failure comes in one of two shapes:
 //     FailAtOnce()          isDeath; the lose screen at once.
 //     FailAfterScene(wait)  isDeath; the countdown told; "Level_Fail" logged; onDeath(wait),
-//                           whose plain form waits `wait` and 2 s more before ShowLose(0).
-// OnFail(wait) is what the give-up calls (through the kit's Level_Timer; tap targets may
-// call it too). The plain form is FailAfterScene(0), the wait unused; a level whose give-up
+//                           the failure scene, ending with ShowLose(0); the plain form
+//                           waits `wait` and 2 s more.
+// A trap, a wrong drop or a forbidden order calls one of them (a scene that plays before the
+// failure may set isDeath itself first, so nothing else reacts meanwhile). OnFail(wait) is
+// the give-up: the plain form is FailAfterScene(0), the wait unused; a level whose give-up
 // shows the lose screen at once overrides it with FailAtOnce(), and level 1 (which has no
 // failure of its own and never sets isDeath) with ShowLose(0).
 //
 // Guards. Every reaction to the player first asks InputAllowed() (no blocking panel open).
 // isWin and isDeath only go from false to true; IsPlaying() is neither; IsBusy() is
-// isManInMovement (a character acting, see BusyGuard); IsIdle() is playing and not busy.
-// Each reaction takes the guards its Part names.
+// isManInMovement, a character acting (see busy_guard.h); IsIdle() is playing and not busy.
+// Each reaction takes the guards the level's rules give it.
 //
 // Idle help (levels with timerToHelp): StartIdleHelp(seconds) takes the hint list from the
 // level's own object and starts counting; from then on, while the level is neither won nor
@@ -67,8 +71,19 @@ namespace ts {
 // it is at or below 0 the help is looked at again every frame: the first record of
 // helpIndicatorIDs that IdleHelpQualifies (its hint entry not yet completed) shows its
 // indicator, with bubbleObj showing what it asks for. A record solved some other way gives
-// way to the next one. RestartIdleHelp(seconds) hides the help and counts again, after a
-// correct action.
+// way to the next one, the last one to none. RestartIdleHelp(seconds) hides the help and
+// counts again, after a correct action.
+//
+// The rest of the kit, each in its own header of game/core:
+//     DraggableItem<Level_N>, TapTarget<Level_N>, DropTarget<Level_N>   the usual companions
+//     LevelCompanion<Level_N>   any other companion: a script with its `level`
+//     ReportHintStep(n)         a correct action solved hint step n (hint_step.h)
+//     PlayLevelSound(clip)      every level sound, with the vibration pulse (level_sound.h)
+//     SetActive(ref, on), SetAllActive(refs, on)   references that may be empty or gone
+//     BlinkLoop(allEyes)        the endless blink of closed-eye overlays (blink_loop.h)
+//     BusyGuard::Begin(level)   holds isManInMovement through a character's action
+// and in the engine's sequences: WaitUntil(pred, 0.1) / WaitWhile(pred, 0.1) for what a
+// level looks at every so often, and `co_await tween` to go on when a tween has landed.
 class LevelScript : public Script {
   public:
     LevelScript();
