@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -41,6 +42,13 @@ Bare<A> ArgValue(const MethodArg& arg) {
         return std::get<B>(arg);
 }
 
+template <class F>
+struct IsRef : std::false_type {};
+template <class U>
+struct IsRef<Ref<U>> : std::true_type {
+    using Target = U;
+};
+
 template <class C, class R>
 void Finish(C* self, R&& result) {
     if constexpr (std::is_same_v<std::remove_cvref_t<R>, Sequence>) {
@@ -61,11 +69,49 @@ class Describer {
     template <class F, class C>
     Describer& Field(std::string name, F C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields.push_back({name, FieldCodec<F>::Name(),
-                                [member](void* instance, const Json& v, LoadContext& ctx) {
-                                    T* self = static_cast<T*>(instance);
-                                    FieldCodec<F>::Read(v, self->*member, ctx);
-                                }});
+        FieldInfo field;
+        field.name = std::move(name);
+        field.typeName = FieldCodec<F>::Name();
+        field.read = [member](void* instance, const Json& v, LoadContext& ctx) {
+            T* self = static_cast<T*>(instance);
+            FieldCodec<F>::Read(v, self->*member, ctx);
+        };
+        if constexpr (detail::IsRef<F>::value) {
+            field.isEmpty = [member](const void* instance) {
+                return FieldCodec<F>::IsEmpty(static_cast<const T*>(instance)->*member);
+            };
+            using Target = typename detail::IsRef<F>::Target;
+            if constexpr (!std::is_same_v<Target, SceneObject> &&
+                          !std::is_same_v<Target, Transform>)
+                field.findAbove = [member](void* instance, SceneObject& from, LoadContext& ctx,
+                                           bool required) {
+                    FieldCodec<F>::FindAbove(static_cast<T*>(instance)->*member, from, ctx,
+                                             required);
+                };
+        }
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // The reference field just listed must not stay empty: left out of scene data (and not
+    // found above), or written null, it fails the load naming the file, the object and the
+    // field. A path that finds nothing fails any reference already.
+    Describer& Required() {
+        FieldInfo& field = LastField("Required");
+        if (!field.isEmpty) throw std::logic_error(field.name + ": Required() marks a reference");
+        field.required = true;
+        return *this;
+    }
+
+    // The reference to a component just listed, when scene data leaves it out, takes the one
+    // such component on the nearest object at or above the object it is on, within the file:
+    // a level's companion finds its level script without naming it. Written, it is read as
+    // written.
+    Describer& FoundAbove() {
+        FieldInfo& field = LastField("FoundAbove");
+        if (!field.findAbove)
+            throw std::logic_error(field.name + ": FoundAbove() marks a reference to a component");
+        field.foundAbove = true;
         return *this;
     }
 
@@ -97,6 +143,12 @@ class Describer {
     }
 
   private:
+    FieldInfo& LastField(const char* what) {
+        if (info_.fields.empty())
+            throw std::logic_error(info_.name + ": " + what + "() follows a Field()");
+        return info_.fields.back();
+    }
+
     TypeInfo& info_;
 };
 
@@ -109,6 +161,7 @@ const TypeInfo& TypeRegistry::Register(std::string name) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create = [] { return std::unique_ptr<Component>(new T()); };
         info.cast = [](Component& c) -> void* { return static_cast<T*>(&c); };
+        info.is = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     }
     Describer<T> d(info);
     T::Describe(d);

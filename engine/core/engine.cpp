@@ -342,7 +342,7 @@ size_t Engine::runningSequenceCount() const {
                       [](const RunningSequence& s) { return !s.state->finished; }));
 }
 
-bool Engine::WaitOver(const SequenceWait& w) const {
+bool Engine::WaitOver(SequenceWait& w) const {
     if (frameCount_ <= w.beginFrame) return false;
     switch (w.kind) {
         case SequenceWait::Kind::None:
@@ -354,6 +354,11 @@ bool Engine::WaitOver(const SequenceWait& w) const {
             return w.predicate();
         case SequenceWait::Kind::While:
             return !w.predicate();
+        case SequenceWait::Kind::Poll:
+            if (time_ - w.beginTime < w.seconds - kTimeEpsilon) return false;
+            if (w.predicate()) return true;
+            w.beginTime = time_;
+            return false;
     }
     return true;
 }

@@ -186,7 +186,7 @@ class Engine {
         std::shared_ptr<bool> cancelled;
     };
     bool Resume(RunningSequence& entry);
-    bool WaitOver(const SequenceWait& wait) const;
+    bool WaitOver(SequenceWait& wait) const;
 
     double time_ = 0;
     double deltaTime_ = 0;

@@ -182,6 +182,26 @@ struct FieldCodec<Ref<T>> {
         const TypeInfo* info = TypeRegistry::Instance().Find(typeid(T));
         return info ? info->name : std::string("component of the needed type");
     }
+    static bool IsEmpty(const Ref<T>& ref) { return !ref; }
+    // The one T on the nearest object at or above `from` (see LoadContext::FindAbove).
+    static void FindAbove(Ref<T>& out, SceneObject& from, LoadContext& ctx, bool required) {
+        static_assert(!std::is_same_v<T, SceneObject> && !std::is_same_v<T, Transform>,
+                      "only a reference to a component is found above");
+        SceneObject* found =
+            ctx.FindAbove(from, [](SceneObject& o) { return o.GetComponent<T>() != nullptr; });
+        if (!found) {
+            if (required)
+                throw LoadError("missing, and neither this object nor one above it has a " +
+                                ComponentName());
+            return;
+        }
+        std::vector<T*> all = found->GetComponents<T>();
+        if (all.size() > 1)
+            throw LoadError("left out, and \"" + found->name() + "\" above has " +
+                            std::to_string(all.size()) + " " + ComponentName() +
+                            " components: name the one meant");
+        out = all.front();
+    }
 };
 
 // Plain records (a struct with its own static Describe) are JSON objects.

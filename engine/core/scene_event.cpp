@@ -18,7 +18,7 @@ void SceneEvent::Invoke() const {
         }
         Component* found = nullptr;
         for (const auto& c : target->components())
-            if (c->IsAlive() && std::type_index(typeid(*c)) == call.type->type) {
+            if (c->IsAlive() && call.type->is(*c)) {
                 found = c.get();
                 break;
             }
@@ -119,8 +119,7 @@ void FieldCodec<SceneEvent>::Read(const Json& v, SceneEvent& out, LoadContext& c
                 SceneEventCall& c = out.calls_[slot];
                 if (c.type) {
                     bool has = false;
-                    for (const auto& comp : target->components())
-                        has = has || std::type_index(typeid(*comp)) == c.type->type;
+                    for (const auto& comp : target->components()) has = has || c.type->is(*comp);
                     if (!has) throw LoadError(where + "\"" + path + "\" has no " + c.type->name);
                 }
                 c.target = target;

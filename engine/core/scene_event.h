@@ -11,7 +11,10 @@
 namespace ts {
 
 // One call bound in scene data: a listed method of a component on `target`, or
-// "SetActive" on the object itself, with no argument or one constant.
+// "SetActive" on the object itself, with no argument or one constant. "Type.Method" reaches
+// the first component of `target` that is a Type or derives from it, so data shared by
+// several types can call what their common base lists ("LevelScript.OnFail" reaches the
+// level script whatever its level).
 struct SceneEventCall {
     Ref<SceneObject> target;
     const TypeInfo* type = nullptr;  // null for SetActive

@@ -25,6 +25,13 @@ WaitAwaiter While(std::function<bool()> predicate) {
     w.predicate = std::move(predicate);
     return {std::move(w)};
 }
+WaitAwaiter Poll(std::function<bool()> predicate, double seconds) {
+    SequenceWait w;
+    w.kind = SequenceWait::Kind::Poll;
+    w.predicate = std::move(predicate);
+    w.seconds = seconds;
+    return {std::move(w)};
+}
 }  // namespace detail
 
 detail::WaitAwaiter Wait(double seconds) {

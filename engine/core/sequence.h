@@ -19,7 +19,9 @@ struct SequenceState {
 
 // What a suspended sequence waits for; checked once per frame in the sequence phase.
 struct SequenceWait {
-    enum class Kind { None, Time, Frame, Until, While } kind = Kind::None;
+    // Poll: the predicate is looked at once `seconds` have passed, and a failed look waits
+    // `seconds` more from that frame.
+    enum class Kind { None, Time, Frame, Until, While, Poll } kind = Kind::None;
     double beginTime = 0;
     std::uint64_t beginFrame = 0;
     double seconds = 0;
@@ -86,13 +88,15 @@ class SequenceHandle {
 namespace detail {
 struct WaitAwaiter {
     SequenceWait wait;
-    bool await_ready() const noexcept { return false; }
+    // Only a poll looks at once: it stands for a loop that tests before its first wait.
+    bool await_ready() const { return wait.kind == SequenceWait::Kind::Poll && wait.predicate(); }
     void await_suspend(Sequence::Handle h);
     void await_resume() const noexcept {}
 };
 
 WaitAwaiter Until(std::function<bool()> predicate);
 WaitAwaiter While(std::function<bool()> predicate);
+WaitAwaiter Poll(std::function<bool()> predicate, double seconds);
 
 // g++ 12 destroys a closure written inside a co_await expression twice. That is harmless
 // for one that captures only `this` or references, and corrupts memory for one that owns
@@ -119,6 +123,26 @@ detail::WaitAwaiter WaitWhile(Predicate&& predicate) {
     static_assert(detail::kSafeInCoAwait<Predicate>,
                   "name a predicate that owns captures before co_await (see kSafeInCoAwait)");
     return detail::While(std::forward<Predicate>(predicate));
+}
+// Polls: tests at once and then every `seconds` of game time, going on as soon as a test
+// holds. It is the loop `while (!predicate()) co_await Wait(seconds);` in one line, with
+// that loop's timing: a look that fails waits `seconds` more from the frame it was made in,
+// and a predicate that already holds does not wait at all. For what a level looks at only
+// now and then ("every 0.1 s test whether the level is at my step").
+template <class Predicate>
+detail::WaitAwaiter WaitUntil(Predicate&& predicate, double seconds) {
+    static_assert(detail::kSafeInCoAwait<Predicate>,
+                  "name a predicate that owns captures before co_await (see kSafeInCoAwait)");
+    return detail::Poll(std::forward<Predicate>(predicate), seconds);
+}
+// The same, going on as soon as a test fails: `while (predicate()) co_await Wait(seconds);`.
+template <class Predicate>
+detail::WaitAwaiter WaitWhile(Predicate&& predicate, double seconds) {
+    static_assert(detail::kSafeInCoAwait<Predicate>,
+                  "name a predicate that owns captures before co_await (see kSafeInCoAwait)");
+    return detail::Poll(
+        [holds = std::function<bool()>(std::forward<Predicate>(predicate))] { return !holds(); },
+        seconds);
 }
 // Waits for another sequence to finish.
 detail::WaitAwaiter WaitFor(SequenceHandle handle);

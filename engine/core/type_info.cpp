@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_object.h"
+
 namespace ts {
 
 const char* ToString(ArgKind kind) {
@@ -20,6 +22,13 @@ const char* ToString(ArgKind kind) {
             return "object";
     }
     return "?";
+}
+
+SceneObject* LoadContext::FindAbove(SceneObject& from,
+                                    const std::function<bool(SceneObject&)>& has) {
+    for (SceneObject* at = &from; at; at = at->parentObject())
+        if (has(*at)) return at;
+    return nullptr;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {

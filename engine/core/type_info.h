@@ -40,6 +40,10 @@ class LoadContext {
     virtual void Defer(std::function<void()> work) = 0;
     // The object whose fields are being read.
     virtual SceneObject& Current() = 0;
+    // `from` itself, then each of its ancestors in turn: the first that `has` accepts, or
+    // null. A loader keeps the search inside the file being built and counts an empty
+    // result as a reference that found nothing, as Resolve does.
+    virtual SceneObject* FindAbove(SceneObject& from, const std::function<bool(SceneObject&)>& has);
 };
 
 enum class ArgKind { None, Bool, Int, Float, String, Object };
@@ -50,6 +54,15 @@ struct FieldInfo {
     std::string name;
     std::string typeName;
     std::function<void(void* instance, const Json& value, LoadContext& ctx)> read;
+    // A reference field: whether it holds nothing. A reference to a component: fills it with
+    // the one such component on the nearest object at or above `from`, throwing LoadError
+    // when none is found and `required` is set.
+    std::function<bool(const void* instance)> isEmpty;
+    std::function<void(void* instance, SceneObject& from, LoadContext& ctx, bool required)>
+        findAbove;
+    // Marked in Describe (Describer::Required, Describer::FoundAbove).
+    bool required = false;
+    bool foundAbove = false;
 };
 
 struct MethodInfo {
@@ -64,6 +77,8 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;  // components only
     std::function<void*(Component&)> cast;               // components only
+    // Whether a component is of this type or of one derived from it (components only).
+    std::function<bool(const Component&)> is;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 

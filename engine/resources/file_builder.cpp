@@ -138,32 +138,36 @@ SceneObject& FileBuilder::BuildIncluded(const Json& object, Transform* parent,
     std::string path =
         parentPath + "/" +
         (name != object.end() && name->is_string() ? name->get<std::string>() : placeholder);
-    const Json& include = object.at("include");
+    TemplatePtr included = IncludedTemplate(object.at("include"), path, "include");
+    Json spliced = included->object;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key() != "include") spliced[it.key()] = it.value();
+    includeChain_.push_back(included->path);
+    SceneObject& built = BuildObject(spliced, parent, parentPath, placeholder, isRoot, mayKeep);
+    includeChain_.pop_back();
+    return built;
+}
+
+TemplatePtr FileBuilder::IncludedTemplate(const Json& include, const std::string& path,
+                                          const std::string& field) {
     if (!include.is_string())
-        Fail(path, "include", "expected string, got " + detail::JsonKind(include));
+        Fail(path, field, "expected string, got " + detail::JsonKind(include));
     std::string templatePath = include.get<std::string>();
     if (std::find(includeChain_.begin(), includeChain_.end(), templatePath) != includeChain_.end())
-        Fail(path, "include", "includes itself: " + ChainText(includeChain_, templatePath));
+        Fail(path, field, "includes itself: " + ChainText(includeChain_, templatePath));
     if (!Resources::Exists(templatePath))
-        Fail(path, "include", "unknown template \"" + templatePath + "\"");
+        Fail(path, field, "unknown template \"" + templatePath + "\"");
     TemplatePtr included;
     try {
         included = Resources::LoadTemplate(templatePath);
     } catch (const SceneDataError& e) {
-        Fail(path, "include", e.what());
+        Fail(path, field, e.what());
     }
     if (!included->object.is_object())
-        Fail(path, "include",
+        Fail(path, field,
              "template \"" + templatePath + "\" is not an object, it holds " +
                  detail::JsonKind(included->object));
-
-    Json spliced = included->object;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (it.key() != "include") spliced[it.key()] = it.value();
-    includeChain_.push_back(templatePath);
-    SceneObject& built = BuildObject(spliced, parent, parentPath, placeholder, isRoot, mayKeep);
-    includeChain_.pop_back();
-    return built;
+    return included;
 }
 
 void FileBuilder::ReadObjectKeys(SceneObject& o, const Json& object, bool mayKeep) {
@@ -240,22 +244,45 @@ void FileBuilder::AddComponents(SceneObject& o, const Json& object) {
 void FileBuilder::AddScripts(SceneObject& o, const Json& scripts) {
     if (!scripts.is_array())
         Fail(currentPath_, "scripts", "expected a list, got " + detail::JsonKind(scripts));
-    for (size_t i = 0; i < scripts.size(); ++i) {
-        const Json& entry = scripts[i];
-        std::string label = Indexed("scripts", i);
-        if (!entry.is_object())
-            Fail(currentPath_, label, "expected an object, got " + detail::JsonKind(entry));
-        auto typeName = entry.find("type");
-        if (typeName == entry.end()) Fail(currentPath_, label, "needs \"type\"");
-        if (!typeName->is_string())
-            Fail(currentPath_, label + ".type",
-                 "expected string, got " + detail::JsonKind(*typeName));
-        std::string name = typeName->get<std::string>();
-        const TypeInfo* type = TypeRegistry::Instance().Find(name);
-        if (!type || !type->IsComponent())
-            Fail(currentPath_, label, "unknown script type \"" + name + "\"");
-        AddComponent(o, *type, entry, {label, name, Entry::Script});
+    for (size_t i = 0; i < scripts.size(); ++i) AddScript(o, scripts[i], Indexed("scripts", i));
+}
+
+void FileBuilder::AddIncludedScripts(SceneObject& o, const Json& entry, const std::string& label) {
+    const std::string field = label + ".include";
+    TemplatePtr included = IncludedTemplate(entry.at("include"), currentPath_, field);
+    auto scripts = included->object.find("scripts");
+    if (scripts == included->object.end() || !scripts->is_array() || scripts->empty())
+        Fail(currentPath_, field,
+             "template \"" + included->path + "\" has no list of scripts to include");
+    Json spliced = *scripts;
+    if (!spliced[0].is_object())
+        Fail(currentPath_, field,
+             "the first script of \"" + included->path + "\" is not an object, it holds " +
+                 detail::JsonKind(spliced[0]));
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (it.key() != "include") spliced[0][it.key()] = it.value();
+    includeChain_.push_back(included->path);
+    for (size_t i = 0; i < spliced.size(); ++i)
+        AddScript(o, spliced[i], label + " (" + included->path + " " + Indexed("scripts", i) + ")");
+    includeChain_.pop_back();
+}
+
+void FileBuilder::AddScript(SceneObject& o, const Json& entry, const std::string& label) {
+    if (!entry.is_object())
+        Fail(currentPath_, label, "expected an object, got " + detail::JsonKind(entry));
+    if (entry.contains("include")) {
+        AddIncludedScripts(o, entry, label);
+        return;
     }
+    auto typeName = entry.find("type");
+    if (typeName == entry.end()) Fail(currentPath_, label, "needs \"type\"");
+    if (!typeName->is_string())
+        Fail(currentPath_, label + ".type", "expected string, got " + detail::JsonKind(*typeName));
+    std::string name = typeName->get<std::string>();
+    const TypeInfo* type = TypeRegistry::Instance().Find(name);
+    if (!type || !type->IsComponent())
+        Fail(currentPath_, label, "unknown script type \"" + name + "\"");
+    AddComponent(o, *type, entry, {label, name, Entry::Script});
 }
 
 const TypeInfo& FileBuilder::RegisteredType(std::string_view typeName, const std::string& label) {
@@ -294,6 +321,25 @@ void FileBuilder::ReadFields(const TypeInfo& type, Component& component, const J
         At(field, [&] { info->read(instance, it.value(), *this); });
     }
     if (!enabled) component.SetEnabled(false);
+    DeferReferenceChecks(type, instance, value, place);
+}
+
+void FileBuilder::DeferReferenceChecks(const TypeInfo& type, void* instance, const Json& value,
+                                       const Place& place) {
+    for (const FieldInfo& info : type.fields) {
+        const bool written = value.contains(info.name);
+        const bool findAbove = info.foundAbove && !written;
+        if (!findAbove && !info.required) continue;
+        currentField_ = place.fieldLabel + "." + info.name;
+        // Deferred after the field's own read, so a written path is resolved by then.
+        Defer([this, &info, instance, written, findAbove, object = current_,
+               field = currentField_] {
+            if (findAbove) info.findAbove(instance, *object, *this, info.required);
+            if (!info.required || !info.isEmpty(instance)) return;
+            if (skipped_.contains({object, field})) return;
+            throw LoadError(written ? "required, got null" : "missing: the reference is required");
+        });
+    }
 }
 
 void FileBuilder::Defer(std::function<void()> work) {
@@ -310,7 +356,10 @@ void FileBuilder::ResolveReferences(Unresolved unresolved) {
         try {
             read.work();
         } catch (const LoadError& e) {
-            if (missedReference_ && unresolved == Unresolved::Skip) continue;
+            if (missedReference_ && unresolved == Unresolved::Skip) {
+                skipped_.insert({read.object, read.field});
+                continue;
+            }
             Fail(read.objectPath, read.field, e.what());
         }
     }
@@ -343,6 +392,16 @@ SceneObject* FileBuilder::Resolve(std::string_view path, SceneObject& from) {
     SceneObject* found = Find(path, from);
     missedReference_ = found == nullptr && !path.empty();
     return found;
+}
+
+SceneObject* FileBuilder::FindAbove(SceneObject& from,
+                                    const std::function<bool(SceneObject&)>& has) {
+    for (SceneObject* at = &from; at; at = at->parentObject()) {
+        if (has(*at)) return at;
+        if (IsFileRoot(*at)) break;
+    }
+    missedReference_ = true;
+    return nullptr;
 }
 
 SceneObject* FileBuilder::Find(std::string_view path, SceneObject& from) const {

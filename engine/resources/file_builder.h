@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/type_info.h"
+#include "engine/resources/resources.h"
 
 namespace ts {
 
@@ -24,6 +27,19 @@ enum class Unresolved {
 // An object written {"include": "UI/Panel", ...} stands for the root of resources/UI/Panel
 // with the other keys written next to "include" in place of its own: it is built as if
 // written here, so its references resolve in this file and its faults name this file.
+//
+// An entry of a "scripts" list written {"include": "Levels/Kit/Level", ...} stands for the
+// scripts of that template's root, in their order, as if written here on this object (the
+// template's other keys are not used). The keys written next to "include" replace the
+// first script's own, "type" included: {"include": "Levels/Kit/Level", "type": "Level_7",
+// "girlMoveSpeed": 2} is the kit's first script as a Level_7 with one more field, and the
+// kit's other scripts as they are.
+//
+// After an object's fields are read, a reference the type's Describe marks FoundAbove and
+// scene data leaves out takes the nearest such component at or above the object, inside
+// this file; one marked Required that is then empty (left out, not found, or written null)
+// fails the load: "file: /object/path: Type.field: missing, ...". A reference the check of
+// an included template skips as unresolved is not also reported as empty.
 class FileBuilder : public LoadContext {
   public:
     FileBuilder(Engine& engine, std::string file);
@@ -50,6 +66,8 @@ class FileBuilder : public LoadContext {
     SceneObject* Resolve(std::string_view path, SceneObject& from) override;
     void Defer(std::function<void()> work) override;
     SceneObject& Current() override { return *current_; }
+    SceneObject* FindAbove(SceneObject& from,
+                           const std::function<bool(SceneObject&)>& has) override;
 
   private:
     struct DeferredRead {
@@ -66,6 +84,8 @@ class FileBuilder : public LoadContext {
     void ReadObjectKeys(SceneObject& o, const Json& object, bool mayKeep);
     void AddComponents(SceneObject& o, const Json& object);
     void AddScripts(SceneObject& o, const Json& scripts);
+    void AddScript(SceneObject& o, const Json& entry, const std::string& label);
+    void AddIncludedScripts(SceneObject& o, const Json& entry, const std::string& label);
     enum class Entry { Component, Script, Transform };
     // Where a component's value sits, for messages: `label` names the entry ("sprite",
     // "scripts[1]"), `fieldLabel` is put before each field ("sprite", "Level_1_Object").
@@ -78,6 +98,13 @@ class FileBuilder : public LoadContext {
                             const Place& place);
     void ReadFields(const TypeInfo& type, Component& component, const Json& value,
                     const Place& place);
+    // Fills the left-out references that are found above and checks the required ones, once
+    // every reference of the file is read.
+    void DeferReferenceChecks(const TypeInfo& type, void* instance, const Json& value,
+                              const Place& place);
+    // The template an include names, loaded, or the load fails at `field` of `path`.
+    TemplatePtr IncludedTemplate(const Json& include, const std::string& path,
+                                 const std::string& field);
     const TypeInfo& RegisteredType(std::string_view typeName, const std::string& label);
     // Runs a read and gives any LoadError it throws the current object and `field`.
     void At(const std::string& field, const std::function<void()>& read);
@@ -93,6 +120,8 @@ class FileBuilder : public LoadContext {
     std::vector<SceneObject*> roots_;  // every root references may start from
     std::vector<SceneObject*> written_;
     std::vector<DeferredRead> deferred_;
+    // Reads that Unresolved::Skip passed over: the object and the field.
+    std::set<std::pair<const SceneObject*, std::string>> skipped_;
     std::vector<std::string> includeChain_;  // the templates being spliced, outermost first
     bool missedReference_ = false;           // the last Resolve found nothing
     SceneObject* current_ = nullptr;

@@ -131,7 +131,7 @@ void CollectIncludes(const Json& data, std::set<std::string>& into) {
     if (!data.is_object()) return;
     if (auto include = data.find("include"); include != data.end() && include->is_string())
         into.insert(include->get<std::string>());
-    for (const char* key : {"objects", "children"})
+    for (const char* key : {"objects", "children", "scripts"})
         if (auto list = data.find(key); list != data.end()) CollectIncludes(*list, into);
 }
 

@@ -47,7 +47,8 @@ void CheckTemplate(Engine& scratch, const Json& object, const std::string& file,
                    const CheckedObjectVisitor& visit = {});
 
 // Adds the template paths that `data` (a scene document, an object or a list of them)
-// includes itself, anywhere in its object tree; not what those templates include.
+// includes itself, anywhere in its object tree and its scripts lists; not what those
+// templates include.
 void CollectIncludes(const Json& data, std::set<std::string>& into);
 
 // Which kept roots each scene file has already made, per engine.

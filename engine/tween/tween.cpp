@@ -142,4 +142,9 @@ std::optional<TweenValue> Tween::startValue() const {
     return s->from;
 }
 
+detail::TweenAwaiter operator co_await(const Tween& tween) {
+    auto running = [tween] { return tween.IsActive() && !tween.IsComplete(); };
+    return {{detail::While(running)}, !running()};
+}
+
 }  // namespace ts

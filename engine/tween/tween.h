@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/core/sequence.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/loop_type.h"
 #include "engine/tween/tween_pool.h"
@@ -85,5 +86,19 @@ class Tween {
     std::weak_ptr<TweenPool> pool_;
     TweenId id_;
 };
+
+namespace detail {
+struct TweenAwaiter : WaitAwaiter {
+    bool over = false;
+    bool await_ready() const noexcept { return over; }
+};
+}  // namespace detail
+
+// `co_await tween;` in a sequence goes on once the tween is over: its last leg done, killed,
+// or its target destroyed. Tweens advance before sequences resume, so the sequence goes on
+// in the very frame the tween ends, with its last value written: a tween and a Wait of the
+// same length begun together end together. A tween that is already over does not wait; a
+// paused one holds the sequence; one kept by auto-kill off is over once it is complete.
+detail::TweenAwaiter operator co_await(const Tween& tween);
 
 }  // namespace ts

@@ -6,7 +6,6 @@
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
 #include "game/core/level_sound.h"
-#include "game/hud/ui_manager.h"
 
 namespace ts {
 
@@ -88,15 +87,6 @@ AudioClipPtr DraggableItemBase::PickUpClip() const {
     return Host()->DragStart;
 }
 
-bool DraggableItemBase::LevelIsPlaying() const {
-    const LevelScript* level = Host();
-    return !level->isWin && !level->isDeath;
-}
-
-bool DraggableItemBase::LevelIsIdle() const {
-    return LevelIsPlaying() && !Host()->isManInMovement;
-}
-
 Vec3 DraggableItemBase::PointerWorldPoint(const PointerEvent& event) const {
     const Camera* camera = Camera::Main();
     if (!camera) return event.worldPosition;
@@ -106,7 +96,7 @@ Vec3 DraggableItemBase::PointerWorldPoint(const PointerEvent& event) const {
 
 // An item without its level cannot tell what the level allows; it stays where it is.
 bool DraggableItemBase::InputAllowed(DragPhase phase) const {
-    return Host() && UIManager::Instance()->DetectInput() && LevelAllows(phase);
+    return Host() && LevelScript::InputAllowed() && LevelAllows(phase);
 }
 
 }  // namespace ts

@@ -8,6 +8,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/hint_step.h"
+#include "game/core/level_companion.h"
 #include "game/core/level_script.h"
 
 namespace ts {
@@ -80,9 +81,9 @@ class DraggableItemBase : public Script {
     // After a return has arrived and the sorting order is back.
     virtual void OnReturnFinished() {}
 
-    // Neither won nor dead / neither won, dead nor busy.
-    bool LevelIsPlaying() const;
-    bool LevelIsIdle() const;
+    // The level is neither won nor dead / neither won, dead nor busy.
+    bool LevelIsPlaying() const { return Host()->IsPlaying(); }
+    bool LevelIsIdle() const { return Host()->IsIdle(); }
     // The pointer as a world point at the depth of screenPoint.z.
     Vec3 PointerWorldPoint(const PointerEvent& event) const;
 
@@ -102,6 +103,7 @@ class DraggableItemBase : public Script {
     bool InputAllowed(DragPhase phase) const;
 };
 
+// A draggable item of a level; its `level` is found above (see DescribeLevel).
 template <class Level>
 class DraggableItem : public DraggableItemBase {
   public:
@@ -110,7 +112,7 @@ class DraggableItem : public DraggableItemBase {
     template <class D>
     static void Describe(Describer<D>& d) {
         DraggableItemBase::Describe(d);
-        d.Field("level", &DraggableItem::level);
+        DescribeLevel(d, &DraggableItem::level);
     }
 
   protected:

@@ -3,6 +3,7 @@
 #include "engine/core/describe.h"
 #include "engine/core/ref.h"
 #include "engine/core/script.h"
+#include "game/core/level_companion.h"
 
 namespace ts {
 
@@ -25,6 +26,7 @@ class DropTargetBase : public Script {
     }
 };
 
+// A drop target of a level; its `level` is found above (see DescribeLevel).
 template <class Level>
 class DropTarget : public DropTargetBase {
   public:
@@ -33,7 +35,7 @@ class DropTarget : public DropTargetBase {
     template <class D>
     static void Describe(Describer<D>& d) {
         DropTargetBase::Describe(d);
-        d.Field("level", &DropTarget::level);
+        DescribeLevel(d, &DropTarget::level);
     }
 };
 

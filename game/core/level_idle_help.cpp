@@ -1,8 +1,8 @@
 #include "engine/core/engine.h"
 #include "game/core/help_bubble.h"
 #include "game/core/level_script.h"
+#include "game/core/object_groups.h"
 #include "game/hud/hint_text.h"
-#include "game/hud/ui_manager.h"
 
 namespace ts {
 
@@ -12,11 +12,16 @@ void LevelScript::StartIdleHelp(float seconds) {
     idleHelpStarted_ = true;
 }
 
-void LevelScript::TickIdleHelp() {
-    if (!idleHelpStarted_ || isWin || isDeath || timerToHelp <= 0) return;
-    if (!UIManager::Instance()->DetectInput()) return;
-    timerToHelp -= Time::deltaTime();
-    if (timerToHelp <= 0) ShowIdleHelp();
+bool LevelScript::TickIdleHelp() {
+    if (!idleHelpStarted_ || !IsPlaying() || !InputAllowed()) return false;
+    bool ranOut = false;
+    if (timerToHelp > 0) {
+        timerToHelp -= Time::deltaTime();
+        if (timerToHelp > 0) return false;
+        ranOut = true;
+    }
+    ShowIdleHelp();
+    return ranOut;
 }
 
 void LevelScript::RestartIdleHelp(float seconds) {
@@ -25,26 +30,39 @@ void LevelScript::RestartIdleHelp(float seconds) {
 }
 
 void LevelScript::HideIdleHelp() {
-    if (bubbleObj) bubbleObj->SetActive(false);
-    for (const HelpIndicatorID& help : helpIndicatorIDs)
-        if (help.indicator) help.indicator->SetActive(false);
+    SetActive(bubbleObj, false);
+    for (const HelpIndicatorID& help : helpIndicatorIDs) SetActive(help.indicator, false);
+    shownHelp_ = -1;
+}
+
+bool LevelScript::IdleHelpQualifies(std::size_t index) const {
+    return !HintCompleted(helpIndicatorIDs[index].hintVal);
 }
 
 void LevelScript::ShowIdleHelp() {
-    for (const HelpIndicatorID& help : helpIndicatorIDs) {
-        if (HintCompleted(help.hintVal)) continue;
-        ShowIdleHelpOf(help);
-        return;
+    int next = -1;
+    for (std::size_t i = 0; i < helpIndicatorIDs.size(); ++i)
+        if (IdleHelpQualifies(i)) {
+            next = static_cast<int>(i);
+            break;
+        }
+    if (shownHelp_ >= 0 && shownHelp_ != next) {
+        // Several records may point with one indicator (the bag holds three things).
+        const Ref<SceneObject>& shown =
+            helpIndicatorIDs[static_cast<std::size_t>(shownHelp_)].indicator;
+        if (next < 0 || helpIndicatorIDs[static_cast<std::size_t>(next)].indicator != shown)
+            SetActive(shown, false);
+        if (next < 0) SetActive(bubbleObj, false);
     }
+    shownHelp_ = next;
+    if (next >= 0) ShowIdleHelpOf(helpIndicatorIDs[static_cast<std::size_t>(next)]);
 }
 
 void LevelScript::ShowIdleHelpOf(const HelpIndicatorID& help) {
-    if (help.indicator) help.indicator->SetActive(true);
+    SetActive(help.indicator, true);
     if (!bubbleObj) return;
-    if (HelpBubble* bubble = bubbleObj->GetComponent<HelpBubble>();
-        bubble && !bubble->ShowPictureOf(help.bubblePicture.get()))
-        return;
-    bubbleObj->SetActive(true);
+    HelpBubble* bubble = bubbleObj->GetComponent<HelpBubble>();
+    bubbleObj->SetActive(!bubble || bubble->ShowPictureOf(help.bubblePicture.get()));
 }
 
 bool LevelScript::HintCompleted(int hintVal) const {

@@ -12,25 +12,34 @@
 
 namespace ts {
 
+LevelScript::LevelScript() : stepsDone_(&totalSteps), stepsNeeded_(&maxTotalSteps) {}
+
+void LevelScript::CountStepsWith(int& done, const int& needed) {
+    stepsDone_ = &done;
+    stepsNeeded_ = &needed;
+}
+
 void LevelScript::OnFirstFrame() {
-    BeginLevel(totalSteps, maxTotalSteps);
+    BeginLevel();
 }
 
 void LevelScript::OnUpdate() {
+    if (!IsPlaying()) return;
+    TickIdleHelp();
     TapEffect();
 }
 
-void LevelScript::BeginLevel(int current, int total) {
+void LevelScript::BeginLevel() {
     clickFx = GameManager::Instance()->clickFx;
-    UIManager::Instance()->ShowBarWithSteps(current, total);
+    UIManager::Instance()->ShowBarWithSteps(StepsDone(), StepsNeeded());
 }
 
 void LevelScript::TapEffect() {
     // Asked every frame, so that the look under the pointer is being taken before the
     // first press comes.
     const PressLayers& presses = Engine::Current().System<PressLayers>();
-    if (isWin || isDeath || !Input::GetMouseButtonDown(0)) return;
-    if (!UIManager::Instance()->DetectInput()) return;
+    if (!IsPlaying() || !Input::GetMouseButtonDown(0)) return;
+    if (!InputAllowed()) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
     Vec3 point = camera->ScreenToWorldPoint(Input::mousePosition());
@@ -43,49 +52,75 @@ void LevelScript::TapEffect() {
 }
 
 void LevelScript::StepCompleted() {
-    if (totalSteps >= maxTotalSteps) return;
-    totalSteps += 1;
-    UIManager::Instance()->UpdateBar(totalSteps, maxTotalSteps);
+    if (StepsDone() >= StepsNeeded()) return;
+    CountStep();
+    OnStepCounted();
+    ShowProgress();
     CheckWinCondition();
 }
 
+void LevelScript::CountStep() {
+    if (*stepsDone_ < *stepsNeeded_) *stepsDone_ += 1;
+}
+
+void LevelScript::ShowProgress() {
+    UIManager::Instance()->UpdateBar(StepsDone(), StepsNeeded());
+}
+
 void LevelScript::CheckWinCondition() {
-    if (isWin || isDeath) return;
-    if (totalSteps != maxTotalSteps) return;
+    if (!IsPlaying()) return;
+    if (StepsDone() != StepsNeeded()) {
+        OnGoalNotReached();
+        return;
+    }
+    StartWin();
+}
+
+void LevelScript::StartWin() {
     isWin = true;
+    BeforeWin();
+    if (_Timer) _Timer->isLevelFinished = true;
+    if (logsWin) Log::Info("Level_Complete");
     StartSequence(onWin());
 }
 
 Sequence LevelScript::onWin() {
-    MarkWinStarted();
-    UIManager::Instance()->ShowLevelWinScreen(1);
+    ShowWin(1);
     co_return;
 }
 
 Sequence LevelScript::onDeath(float wait) {
-    MarkDeathStarted();
     co_await Wait(wait);
     co_await Wait(2);
-    UIManager::Instance()->ShowLevelLoseScreen(0);
-}
-
-void LevelScript::StartDeath(float wait) {
-    isDeath = true;
-    StartSequence(onDeath(wait));
+    ShowLose(0);
 }
 
 void LevelScript::OnFail(float) {
-    StartDeath(0);
+    FailAfterScene(0);
 }
 
-void LevelScript::MarkWinStarted() {
-    if (_Timer) _Timer->isLevelFinished = true;
-    Log::Info("Level_Complete");
+void LevelScript::FailAtOnce() {
+    isDeath = true;
+    ShowLose(0);
 }
 
-void LevelScript::MarkDeathStarted() {
+void LevelScript::FailAfterScene(float wait) {
+    isDeath = true;
     if (_Timer) _Timer->isLevelFinished = true;
     Log::Info("Level_Fail");
+    StartSequence(onDeath(wait));
+}
+
+void LevelScript::ShowWin(float wait) {
+    UIManager::Instance()->ShowLevelWinScreen(wait);
+}
+
+void LevelScript::ShowLose(float wait) {
+    UIManager::Instance()->ShowLevelLoseScreen(wait);
+}
+
+bool LevelScript::InputAllowed() {
+    return UIManager::Instance()->DetectInput();
 }
 
 }  // namespace ts

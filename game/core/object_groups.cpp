@@ -2,9 +2,12 @@
 
 namespace ts {
 
+void SetActive(const Ref<SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-    for (const Ref<SceneObject>& o : objects)
-        if (o) o->SetActive(active);
+    for (const Ref<SceneObject>& object : objects) SetActive(object, active);
 }
 
 }  // namespace ts

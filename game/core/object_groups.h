@@ -7,8 +7,11 @@
 
 namespace ts {
 
-// Switches a group of objects written in scene data on or off; entries that are missing or
-// already destroyed are skipped, as every optional reference is.
+// Switches an object written in scene data on or off; one that is missing or already
+// destroyed is skipped, as every optional reference is.
+void SetActive(const Ref<SceneObject>& object, bool active);
+
+// The same for a group of objects, in order.
 void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active);
 
 }  // namespace ts

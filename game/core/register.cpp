@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/help_bubble.h"
 #include "game/core/help_indicator_id.h"
+#include "game/core/level_script.h"
 #include "game/core/splash.h"
 
 namespace ts {
@@ -14,6 +15,7 @@ void RegisterCoreGameTypes() {
     registry.Register<GameManager>("GameManager");
     registry.Register<HelpBubble>("HelpBubble");
     registry.Register<HelpIndicatorID>("HelpIndicatorID");
+    registry.Register<LevelScript>("LevelScript");
     registry.Register<Splash>("Splash");
 }
 

@@ -1,8 +1,9 @@
 #include "game/core/tap_target.h"
 
 #include "engine/core/engine.h"
+#include "game/core/level_script.h"
 #include "game/core/level_sound.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/object_groups.h"
 
 namespace ts {
 
@@ -11,18 +12,21 @@ void TapTargetBase::OnCreated() {
 }
 
 void TapTargetBase::OnPointerPressed(const PointerEvent&) {
-    if (!UIManager::Instance()->DetectInput()) return;
+    if (!LevelScript::InputAllowed()) return;
     if (!myCollider || !myCollider->enabled() || !LevelAllows()) return;
     myCollider->SetEnabled(false);
-    for (const Ref<SceneObject>& on : onObjs)
-        if (on) on->SetActive(true);
+    if (SwitchesOnTap()) SetAllActive(onObjs, true);
     PlayLevelSound(TapClip());
     ReportHintStep(myHintNumberValue);
     OnTapped();
     Invoke("CallInvoke", time);
     Engine::Current().Destroy(*myCollider);
-    for (const Ref<SceneObject>& off : offObjs)
-        if (off) off->SetActive(false);
+    if (SwitchesOnTap()) SetAllActive(offObjs, false);
+}
+
+void TapTargetBase::SwitchObjects() {
+    SetAllActive(onObjs, true);
+    SetAllActive(offObjs, false);
 }
 
 void TapTargetBase::CallInvoke() {

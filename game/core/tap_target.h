@@ -9,16 +9,19 @@
 #include "engine/core/script.h"
 #include "engine/physics2d/collider2d.h"
 #include "game/core/hint_step.h"
+#include "game/core/level_companion.h"
 
 namespace ts {
 
-// A scene object that reacts once to a tap (Level_N_ClickOpen). On a press of its collider,
-// when input is allowed, the collider is still enabled and the level allows it: the
-// collider goes off, onObjs come on, the tap sound plays, the hint step is reported, the
-// level's own steps run (OnTapped), "CallInvoke" is scheduled after `time` to run
-// onComplete, the collider is destroyed at once and offObjs go off. Without a collider
-// nothing can press it again. Levels derive from TapTarget<Level_N>, or from this base when
-// the target needs no level.
+// A scene object that reacts once to a tap (Level_N_ClickOpen), and the tap-once guard of
+// every such object. On a press of its collider, when input is allowed, the collider is
+// still enabled and the level allows it (LevelAllows): the collider goes off, onObjs come
+// on, the tap sound plays (TapClip), the hint step is reported, the level's own steps run
+// (OnTapped), "CallInvoke" is scheduled after `time` to run onComplete, the collider is
+// destroyed at once and offObjs go off. Without a collider nothing can press it again.
+// A target that shows onObjs and hides offObjs only once something has opened (a door that
+// swings first) says so with SwitchesOnTap and calls SwitchObjects then. Levels derive from
+// TapTarget<Level_N>, or from this base when the target needs no level.
 class TapTargetBase : public Script {
   public:
     // Its own collider when scene data leaves it empty.
@@ -53,8 +56,12 @@ class TapTargetBase : public Script {
     virtual AudioClipPtr TapClip() const { return mySoundClip; }
     // The level's steps of the tap, between the sound and the scheduling of CallInvoke.
     virtual void OnTapped() {}
+    virtual bool SwitchesOnTap() const { return true; }
+    // onObjs on, offObjs off.
+    void SwitchObjects();
 };
 
+// A tap target of a level; its `level` is found above (see DescribeLevel).
 template <class Level>
 class TapTarget : public TapTargetBase {
   public:
@@ -63,12 +70,8 @@ class TapTarget : public TapTargetBase {
     template <class D>
     static void Describe(Describer<D>& d) {
         TapTargetBase::Describe(d);
-        d.Field("level", &TapTarget::level);
+        DescribeLevel(d, &TapTarget::level);
     }
-
-  protected:
-    // The level's character is acting (the usual refusal of a tap target).
-    bool LevelIsBusy() const { return level && level->isManInMovement; }
 };
 
 }  // namespace ts

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager_vellom.h"
 #include "game/core/level_events.h"
+#include "game/core/object_groups.h"
 #include "game/hud/hint_text.h"
 #include "game/hud/level_hints.h"
 #include "game/hud/rewarded_video.h"
@@ -20,10 +21,6 @@ namespace ts {
 namespace {
 
 const char* const kWalletKey = "Hints";
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/audio/sound_manager_vellom.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_events.h"
+#include "game/core/object_groups.h"
 #include "game/display/off_panel_animation.h"
 #include "game/hud/level_timer.h"
 #include "game/hud/number_format.h"
@@ -41,10 +42,6 @@ void SetAlpha(Text& text, float alpha) {
 void SetIcon(const Ref<Image>& image, const std::vector<Sprite>& icons, int levelIndex) {
     if (image && levelIndex >= 0 && levelIndex < static_cast<int>(icons.size()))
         image->sprite = icons[static_cast<size_t>(levelIndex)];
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 // A panel with a closing animation plays it and hides itself when it is over; any other

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/audio/sound_manager_vellom.h"
+#include "game/core/object_groups.h"
 #include "game/localization/arabic_shaper.h"
 #include "game/localization/language_tables.h"
 #include "game/localization/localization_manager.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr int kUnlockedByVideo = 1;
 constexpr int kEverythingUnlocked = 100;
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 std::string LevelKey(int levelNumber, const char* suffix) {
     return "lvl_" + std::to_string(levelNumber) + suffix;
@@ -45,24 +42,24 @@ void Level_Button::OnFirstFrame() {
 
 void Level_Button::CheckStatus() {
     levelNumber = transform().GetSiblingIndex();
-    SetShown(lockImg, false);
-    SetShown(tickImg, false);
+    SetActive(lockImg, false);
+    SetActive(tickImg, false);
     isComingSoon = !LevelSelection::Instance()->HasLevel(levelNumber);
-    SetShown(comingSoonImg, isComingSoon);
+    SetActive(comingSoonImg, isComingSoon);
     const int stage = Prefs::GetInt("Stage", 0);
     if (isComingSoon) {
         isLock = false;
     } else if (levelNumber < stage) {
         isLock = false;
-        SetShown(tickImg, true);
+        SetActive(tickImg, true);
     } else if (levelNumber > stage) {
         isLock = true;
-        SetShown(lockImg, true);
+        SetActive(lockImg, true);
         if (Prefs::GetInt(object().name(), 0) == kUnlockedByVideo ||
             Prefs::GetInt("ADFree24", 0) == kEverythingUnlocked) {
             isLock = false;
-            SetShown(lockImg, false);
-            SetShown(tickImg, Prefs::GetInt(LevelKey(levelNumber, "_completed"), 0) == 1);
+            SetActive(lockImg, false);
+            SetActive(tickImg, Prefs::GetInt(LevelKey(levelNumber, "_completed"), 0) == 1);
         }
     } else {
         isLock = false;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ads/ads_manager.h"
+#include "game/core/object_groups.h"
 #include "game/core/progress.h"
 #include "game/menu/level_button.h"
 
@@ -28,20 +29,16 @@ constexpr double kNoticeSeconds = 3.0;
 constexpr float kNoticePopScale = 0.8f;
 constexpr float kNoticePopDuration = 0.2f;
 
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void LevelSelection::OnFirstFrame() {
     Engine::Current().targetFrameRate = 60;
-    SetShown(level_Selection_Screen, true);
+    SetActive(level_Selection_Screen, true);
     if (onUnlockPressed)
         onUnlockPressed->onClick.AddListener([self = Ref<LevelSelection>(this)] {
             if (self) self->OnUnlockLevelPressed();
         });
-    if (AdsManager::instance) SetShown(AdsManager::instance->LoadingPanel, false);
+    if (AdsManager::instance) SetActive(AdsManager::instance->LoadingPanel, false);
     BonusStatus();
     if (!StoredLevelHasTemplate(levelsNames)) ShowComingSoon();
     StartSequence(ShowGrid());
@@ -63,15 +60,15 @@ Sequence LevelSelection::ShowGrid() {
 
 void LevelSelection::OpenUnlockPanel(Level_Button* level_Button) {
     if (!level_Button) return;
-    for (const Ref<SceneObject>& info : allLevelsInfo) SetShown(info, false);
+    for (const Ref<SceneObject>& info : allLevelsInfo) SetActive(info, false);
     currentBtn = level_Button;
     if (icon && level_Button->icon) icon->sprite = level_Button->icon->sprite;
     if (levelNumberText && level_Button->levelNumberText)
         levelNumberText->text = level_Button->levelNumberText->text;
     const int level = level_Button->levelNumber;
     if (level >= 0 && level < static_cast<int>(allLevelsInfo.size()))
-        SetShown(allLevelsInfo[static_cast<size_t>(level)], true);
-    SetShown(UnlockLvlScreen, true);
+        SetActive(allLevelsInfo[static_cast<size_t>(level)], true);
+    SetActive(UnlockLvlScreen, true);
 }
 
 void LevelSelection::OnUnlockLevelPressed() {
@@ -82,13 +79,13 @@ void LevelSelection::OnUnlockLevelPressed() {
 
 void LevelSelection::_OnUnlockLevelPressed() {
     if (currentBtn) currentBtn->UnlockMe();
-    SetShown(UnlockLvlScreen, false);
+    SetActive(UnlockLvlScreen, false);
 }
 
 void LevelSelection::BonusStatus() {
     const bool spent = Prefs::GetInt("is24HoursStarted", 0) != 0;
-    SetShown(BonusBtnOff, spent);
-    SetShown(BonusBtnOn, !spent);
+    SetActive(BonusBtnOff, spent);
+    SetActive(BonusBtnOn, !spent);
 }
 
 bool LevelSelection::HasLevel(int levelNumber) const {
@@ -107,7 +104,7 @@ void LevelSelection::ShowComingSoon() {
 }
 
 void LevelSelection::HideComingSoon() {
-    SetShown(comingSoonNotice, false);
+    SetActive(comingSoonNotice, false);
 }
 
 void LevelSelection::Describe(Describer<LevelSelection>& d) {

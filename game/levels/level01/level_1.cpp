@@ -7,7 +7,7 @@
 #include "engine/tween/tweens.h"
 #include "game/audio/sound_manager_vellom.h"
 #include "game/core/level_sound.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/object_groups.h"
 
 namespace ts {
 
@@ -23,8 +23,13 @@ constexpr float kTruckWinScreenWait = 4;
 
 }  // namespace
 
+Level_1::Level_1() {
+    CountStepsWith(ropeNumber, totalRopeNumber);
+    logsWin = false;
+}
+
 void Level_1::OnFirstFrame() {
-    BeginLevel(ropeNumber, totalRopeNumber);
+    BeginLevel();
     if (!camTransform && Camera::Main()) camTransform = &Camera::Main()->transform();
     if (camTransform) {
         Vec3 at = camTransform->position();
@@ -36,13 +41,10 @@ void Level_1::OnFirstFrame() {
 
 // The sigh waits for the sound to be on, so a player who starts muted still hears it once.
 Sequence Level_1::StartSequenceSigh() {
-    while (true) {
-        co_await Wait(kSighRetrySeconds);
-        if (SoundManagerVellom::Instance()->CanPlaySound()) {
-            PlayLevelSound(FemaleSigh);
-            co_return;
-        }
-    }
+    co_await Wait(kSighRetrySeconds);
+    co_await WaitUntil([] { return SoundManagerVellom::Instance()->CanPlaySound(); },
+                       kSighRetrySeconds);
+    PlayLevelSound(FemaleSigh);
 }
 
 void Level_1::HelpSound() {
@@ -69,15 +71,8 @@ void Level_1::ClimbTowardsRopeEnd() {
     _girlTransform->SetPosition(at);
 }
 
-void Level_1::CheckWinCondition() {
-    if (isWin || ropeNumber != totalRopeNumber) return;
-    isWin = true;
-    StartSequence(onWin());
-    if (_Timer) _Timer->isLevelFinished = true;
-}
-
 void Level_1::CheckCam() {
-    UIManager::Instance()->UpdateBar(ropeNumber, totalRopeNumber);
+    ShowProgress();
     if (ropeNumber == 0 || ropeNumber % 2 == 1 || !camTransform) return;
     if (ropeNumber == totalRopeNumber) {
         Tweens::MoveY(*camTransform, kFinalCamHeight, girlMoveSpeed)
@@ -109,22 +104,21 @@ Sequence Level_1::onWin() {
     co_await Wait(kTruckLandingDelay);
     if (!truckPose || !truckPos) co_return;
     truckPose->SetActive(true);
-    if (mainPose) mainPose->SetActive(false);
+    SetActive(mainPose, false);
     Transform& seat = truckPose->transform();
     seat.SetParent(truckPos.get());
     PlayLevelSound(Money);
     PlayLevelSound(wowClip);
-    Tweens::LocalMove(seat, Vec3{}, girlMoveSpeed).SpeedBased().OnComplete([this] {
-        for (const Ref<TweenPlayer>& wheel : wheelsAnims)
-            if (wheel) wheel->Play();
-        if (truckAnim) truckAnim->Play();
-        PlayLevelSound(Truck);
-        UIManager::Instance()->ShowLevelWinScreen(kTruckWinScreenWait);
-    });
+    co_await Tweens::LocalMove(seat, Vec3{}, girlMoveSpeed).SpeedBased();
+    for (const Ref<TweenPlayer>& wheel : wheelsAnims)
+        if (wheel) wheel->Play();
+    if (truckAnim) truckAnim->Play();
+    PlayLevelSound(Truck);
+    ShowWin(kTruckWinScreenWait);
 }
 
-void Level_1::OnFail() {
-    UIManager::Instance()->ShowLevelLoseScreen(0);
+void Level_1::OnFail(float) {
+    ShowLose(0);
 }
 
 void Level_1::Describe(Describer<Level_1>& d) {
@@ -151,8 +145,7 @@ void Level_1::Describe(Describer<Level_1>& d) {
         .Field("doorClip", &Level_1::doorClip)
         .Field("babyClip", &Level_1::babyClip)
         .Method("CheckCam", &Level_1::CheckCam)
-        .Method("HelpSound", &Level_1::HelpSound)
-        .Method("OnFail", &Level_1::OnFail);
+        .Method("HelpSound", &Level_1::HelpSound);
 }
 
 }  // namespace ts

@@ -18,9 +18,12 @@ class Describer;
 // accepted item hangs one more piece below the last and she climbs down to its end. The
 // camera follows her one floor down every second piece, the window she leaves closes its
 // blind, and after the tenth piece she drops into a truck full of money that drives off.
-// The level has no failure of its own; only the countdown's give-up loses it.
+// The level counts rope pieces instead of steps, writes no "Level_Complete", and has no
+// failure of its own: only the countdown's give-up loses it, with the lose screen at once.
 class Level_1 : public LevelScript {
   public:
+    Level_1();
+
     // Units per second of her climb, of the camera's moves and of her landing.
     float girlMoveSpeed = 1;
     Ref<Transform> _girlTransform;
@@ -57,15 +60,15 @@ class Level_1 : public LevelScript {
     static constexpr float kFinalCamHeight = 2.5f;
 
     void OnFirstFrame() override;
+    // Her climb; the win is tested once she is on the rope's end.
     void OnUpdate() override;
-    void CheckWinCondition() override;
     Sequence onWin() override;
+    // The give-up: the lose screen at once.
+    void OnFail(float wait) override;
     // A piece was accepted: the bar, and every second piece the camera and a blind.
     void CheckCam();
     Sequence BlinderAnimate();
     void HelpSound();
-    // The give-up: the lose screen at once.
-    void OnFail();
 
     static void Describe(Describer<Level_1>& d);
 

@@ -6,7 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/tween/tweens.h"
 #include "game/core/level_sound.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/object_groups.h"
 
 namespace ts {
 
@@ -32,7 +32,7 @@ void Level_1_Object::OnPointerPressed(const PointerEvent& event) {
 }
 
 bool Level_1_Object::RefusedOnlyForTheRope() const {
-    return level && UIManager::Instance()->DetectInput() && !isDrag && !isReturning && !isPlaced &&
+    return level && LevelScript::InputAllowed() && !isDrag && !isReturning && !isPlaced &&
            !RopeReachesMe();
 }
 
@@ -76,12 +76,11 @@ void Level_1_Object::OnDropAccepted(const RaycastHit2D&) {
         }
         level->lastPosition = myRope->bottomPoint;
     }
-    level->ropeNumber += 1;
+    level->CountStep();
     ReportHintStep(myHintNumberValue);
     level->CheckCam();
     PlayLevelSound(level->DragEndSuccess);
-    for (const Ref<SceneObject>& off : offActions)
-        if (off) off->SetActive(false);
+    SetAllActive(offActions, false);
 }
 
 AudioClipPtr Level_1_Object::PickUpClip() const {

@@ -3,7 +3,7 @@
 #include "engine/core/describe.h"
 #include "engine/tween/tweens.h"
 #include "game/core/level_sound.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/object_groups.h"
 
 namespace ts {
 
@@ -14,11 +14,12 @@ constexpr float kVolleyX = 1.3f;
 constexpr float kVolleySeconds = 1.5f;
 constexpr float kBlowPush = 0.236f;
 
-void Show(const Ref<SceneObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 }  // namespace
+
+Level_2::Level_2() {
+    timerToHelp = kHelpSeconds;
+    CountStepsWith(blowSteps, totalBlowSteps);
+}
 
 void Level_2::OnFirstFrame() {
     StartSequence(Opening());
@@ -27,45 +28,39 @@ void Level_2::OnFirstFrame() {
 // The other girl blows the caterpillar over, ours blows it back, and the other girl blows
 // it over once more; then it is the player's turn.
 Sequence Level_2::Opening() {
-    BeginLevel(blowSteps, totalBlowSteps);
-    Show(secondGirlHelp, true);
-    Show(myGirlBlow, true);
-    Show(myGirlSimple, false);
+    BeginLevel();
+    SetActive(secondGirlHelp, true);
+    SetActive(myGirlBlow, true);
+    SetActive(myGirlSimple, false);
     co_await Wait(1.5);
 
     PlayLevelSound(blowClip);
     if (caterPillar) Tweens::MoveX(*caterPillar, -kVolleyX, kVolleySeconds).Ease(Ease::Linear);
     co_await Wait(kVolleySeconds);
 
-    Show(secondGirlHelp, false);
+    SetActive(secondGirlHelp, false);
     PlayLevelSound(blowClip);
     if (caterPillar) Tweens::MoveX(*caterPillar, kVolleyX, kVolleySeconds).Ease(Ease::Linear);
     if (blowFxRender) blowFxRender->SetEnabled(true);
     co_await Wait(kVolleySeconds);
 
     if (blowFxRender) blowFxRender->SetEnabled(false);
-    Show(secondGirlHelp, true);
+    SetActive(secondGirlHelp, true);
     co_await Wait(0.5);
 
     PlayLevelSound(blowClip);
     if (caterPillar) Tweens::MoveX(*caterPillar, -kVolleyX, kVolleySeconds).Ease(Ease::Linear);
     co_await Wait(kVolleySeconds);
 
-    Show(secondGirlHelp, false);
-    Show(myGirlSimple, true);
-    Show(myGirlBlow, false);
+    SetActive(secondGirlHelp, false);
+    SetActive(myGirlSimple, true);
+    SetActive(myGirlBlow, false);
     PlayLevelSound(helpClip);
     StartIdleHelp(kHelpSeconds);
 }
 
-void Level_2::OnUpdate() {
-    if (isWin || isDeath) return;
-    TickIdleHelp();
-    TapEffect();
-}
-
 void Level_2::BlowEffect(Ref<SceneObject> blowObj, bool isDeathObj) {
-    blowSteps += 1;
+    CountStep();
     StartSequence(_blow(blowObj, isDeathObj));
 }
 
@@ -75,64 +70,58 @@ Sequence Level_2::_blow(Ref<SceneObject> blowObj, bool isDeathObj) {
     if (isDeathObj) {
         isDeath = true;
         HideCaterpillar();
-        Show(myGirlFail_1, true);
-        Show(myGirlSimple, false);
-        Show(blowObj, true);
+        SetActive(myGirlFail_1, true);
+        SetActive(myGirlSimple, false);
+        SetActive(blowObj, true);
         co_await Wait(0.5);
-        Show(myGirlFail_1, false);
-        Show(myGirlFail_2, true);
-        StartSequence(onDeath(0));
+        SetActive(myGirlFail_1, false);
+        SetActive(myGirlFail_2, true);
+        FailAfterScene(0);
         co_return;
     }
-    Show(blowObj, true);
+    SetActive(blowObj, true);
     if (blowFxRender) blowFxRender->SetEnabled(true);
-    Show(myGirlBlow, true);
-    Show(myGirlSimple, false);
+    SetActive(myGirlBlow, true);
+    SetActive(myGirlSimple, false);
     if (caterPillar)
         Tweens::MoveX(*caterPillar, kBlowPush, timeForBlow).Relative().Ease(Ease::Linear);
     co_await Wait(timeForBlow);
     if (blowFxRender) blowFxRender->SetEnabled(false);
-    Show(blowObj, false);
-    Show(myGirlSimple, true);
-    Show(myGirlBlow, false);
+    SetActive(blowObj, false);
+    SetActive(myGirlSimple, true);
+    SetActive(myGirlBlow, false);
+    // The bar follows the blows only while the level plays: a trap's blow shows nowhere.
+    if (IsPlaying()) ShowProgress();
     CheckWinCondition();
 }
 
-void Level_2::CheckWinCondition() {
-    if (isWin || isDeath) return;
-    UIManager::Instance()->UpdateBar(blowSteps, totalBlowSteps);
-    if (blowSteps != totalBlowSteps) {
-        timerToHelp = kHelpSeconds;
-        return;
-    }
-    isWin = true;
+void Level_2::OnGoalNotReached() {
+    timerToHelp = kHelpSeconds;
+}
+
+void Level_2::BeforeWin() {
     HideCaterpillar();
-    Show(otherGirlFail, true);
-    Show(otherGirlSimple, false);
-    StartSequence(onWin());
-    if (_Timer) _Timer->isLevelFinished = true;
+    SetActive(otherGirlFail, true);
+    SetActive(otherGirlSimple, false);
     PlayLevelSound(ughClip);
 }
 
-void Level_2::OnFail() {
-    isDeath = true;
-    UIManager::Instance()->ShowLevelLoseScreen(0);
+void Level_2::OnFail(float) {
+    FailAtOnce();
 }
 
 Sequence Level_2::onWin() {
-    Show(myGirlWin, true);
-    Show(myGirlSimple, false);
-    MarkWinStarted();
+    SetActive(myGirlWin, true);
+    SetActive(myGirlSimple, false);
     co_await Wait(2);
-    UIManager::Instance()->ShowLevelWinScreen(1);
+    ShowWin(1);
 }
 
 // A trap's failure has played its pictures already; only a caller's own lead-in waits.
 Sequence Level_2::onDeath(float wait) {
-    MarkDeathStarted();
     if (wait > 0) co_await Wait(wait);
     co_await Wait(2);
-    UIManager::Instance()->ShowLevelLoseScreen(0);
+    ShowLose(0);
 }
 
 void Level_2::HideCaterpillar() {
@@ -156,8 +145,7 @@ void Level_2::Describe(Describer<Level_2>& d) {
         .Field("timeForBlow", &Level_2::timeForBlow)
         .Field("ughClip", &Level_2::ughClip)
         .Field("helpClip", &Level_2::helpClip)
-        .Field("blowClip", &Level_2::blowClip)
-        .Method("OnFail", &Level_2::OnFail);
+        .Field("blowClip", &Level_2::blowClip);
 }
 
 }  // namespace ts

@@ -15,10 +15,11 @@ class Describer;
 // Two girls blow a caterpillar at each other. After the opening volleys the player drops
 // things from the room on the left girl; each one makes her blow once more and pushes the
 // caterpillar towards the other girl, who is beaten at the last blow. Traps (a thing, a
-// locker) stay shut until the seventh blow; using a trap thing fails the level.
+// locker) stay shut until the seventh blow; using a trap thing fails the level. The level
+// counts blows instead of steps; its give-up shows the lose screen at once.
 class Level_2 : public LevelScript {
   public:
-    Level_2() { timerToHelp = 5; }
+    Level_2();
 
     Ref<ParticleEffect> blowFxRender;
     Ref<SceneObject> myGirlSimple;
@@ -43,13 +44,10 @@ class Level_2 : public LevelScript {
     static constexpr int kFirstTrapBlow = 7;
 
     void OnFirstFrame() override;
-    void OnUpdate() override;
 
     // An accepted thing: one more blow (traps count too), shown with `blowObj`.
     void BlowEffect(Ref<SceneObject> blowObj, bool isDeathObj);
-    void CheckWinCondition() override;
-    // The give-up: the lose screen at once.
-    void OnFail();
+    void OnFail(float wait) override;
 
     Sequence onWin() override;
     Sequence onDeath(float wait) override;
@@ -58,6 +56,12 @@ class Level_2 : public LevelScript {
     bool TrapsOpen() const { return blowSteps >= kFirstTrapBlow; }
 
     static void Describe(Describer<Level_2>& d);
+
+  protected:
+    // A blow that does not beat her lets the help count again from 5 s.
+    void OnGoalNotReached() override;
+    // The other girl is beaten.
+    void BeforeWin() override;
 
   private:
     Sequence Opening();

@@ -4,10 +4,9 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/transform.h"
-#include "engine/log/log.h"
 #include "engine/tween/tweens.h"
 #include "game/core/level_sound.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/object_groups.h"
 #include "game/levels/level03/level_3_bride.h"
 
 namespace ts {
@@ -18,11 +17,6 @@ namespace {
 constexpr double kStepPollSeconds = 0.1;
 constexpr float kSockFall = -1.5f;
 
-void SetShown(const std::vector<Ref<SceneObject>>& objects, bool shown) {
-    for (const Ref<SceneObject>& object : objects)
-        if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void Level_3::SendAway(const std::vector<Ref<Level_3_Bride>>& brides) {
@@ -31,11 +25,11 @@ void Level_3::SendAway(const std::vector<Ref<Level_3_Bride>>& brides) {
 }
 
 Sequence Level_3::ExposureStep(Exposure step) {
-    while (isStepInProgress) co_await Wait(kStepPollSeconds);
+    co_await WaitWhile([this] { return isStepInProgress; }, kStepPollSeconds);
     isStepInProgress = true;
-    totalSteps += 1;
-    SetShown(step.startShown, true);
-    SetShown(step.startHidden, false);
+    CountStep();
+    SetAllActive(step.startShown, true);
+    SetAllActive(step.startHidden, false);
     PlayLevelSound(step.sound);
     PlayLevelSound(Message);
     co_await Wait(0.5);
@@ -43,29 +37,29 @@ Sequence Level_3::ExposureStep(Exposure step) {
     SendAway(*step.brides);
     PlayLevelSound(BridesOut);
     co_await Wait(1);
-    SetShown(step.endHidden, false);
-    SetShown(step.endShown, true);
+    SetAllActive(step.endHidden, false);
+    SetAllActive(step.endShown, true);
     if (step.phoneStep) isPhoneSTepComp = true;
-    CheckWinCondition();
+    EndStep();
 }
 
 Sequence Level_3::WindowStep() {
-    while (isStepInProgress) co_await Wait(kStepPollSeconds);
+    co_await WaitWhile([this] { return isStepInProgress; }, kStepPollSeconds);
     isStepInProgress = true;
     PlayLevelSound(WindowClip);
     for (const Ref<Level_3_Bride>& bride : allBrides)
         if (bride) bride->OnWindowOpen();
-    SetShown({windowDialogText, dialogObj}, true);
+    SetAllActive({windowDialogText, dialogObj}, true);
     PlayLevelSound(Message);
     co_await Wait(1);
     PlayLevelSound(BridesOut);
-    totalSteps += 1;
+    CountStep();
     SendAway(bridesToMoveOnWindowStep);
     co_await Wait(1);
     for (const Ref<Level_3_Bride>& bride : allBrides)
         if (bride) bride->OnWindowClose();
-    SetShown({dialogObj, openWindow, windowDialogText}, false);
-    CheckWinCondition();
+    SetAllActive({dialogObj, openWindow, windowDialogText}, false);
+    EndStep();
 }
 
 Sequence Level_3::DustbinSocks() {
@@ -81,10 +75,10 @@ Sequence Level_3::DustbinSocks() {
         Tweens::Rotate(bin, dutbin_2->transform().rotation(), 1).Ease(Ease::Linear);
     }
     co_await Wait(1);
-    SetShown({dutbin_2}, true);
-    SetShown({dutbin_1}, false);
+    SetAllActive({dutbin_2}, true);
+    SetAllActive({dutbin_1}, false);
     co_await Wait(0.05);
-    CheckWinCondition();
+    EndStep();
 }
 
 void Level_3::BridesOnWind() {
@@ -163,34 +157,28 @@ void Level_3::VaseSound() {
     PlayLevelSound(VaseClip);
 }
 
-void Level_3::OnFail() {
-    isDeath = true;
-    UIManager::Instance()->ShowLevelLoseScreen(0);
+void Level_3::OnFail(float) {
+    FailAtOnce();
 }
 
-void Level_3::CheckWinCondition() {
-    if (isWin || isDeath) return;
-    UIManager::Instance()->UpdateBar(totalSteps, maxTotalSteps);
-    if (totalSteps == maxTotalSteps) {
-        isWin = true;
-        if (_Timer) _Timer->isLevelFinished = true;
-        StartSequence(onWin());
-    }
+void Level_3::EndStep() {
+    if (!IsPlaying()) return;
+    ShowProgress();
+    CheckWinCondition();
     isStepInProgress = false;
 }
 
 Sequence Level_3::onWin() {
-    Log::Info("Level_Complete");
     if (finalBride) finalBride->OnFinal();
     co_await Wait(0.5);
-    SetShown({shoes, simpleMan}, false);
-    SetShown({finalPose_1}, true);
+    SetAllActive({shoes, simpleMan}, false);
+    SetAllActive({finalPose_1}, true);
     co_await Wait(1);
     PlayLevelSound(SurprisedClip);
-    SetShown({finalPose_2}, true);
-    SetShown({finalPose_1}, false);
+    SetAllActive({finalPose_2}, true);
+    SetAllActive({finalPose_1}, false);
     co_await Wait(1);
-    UIManager::Instance()->ShowLevelWinScreen(1);
+    ShowWin(1);
 }
 
 void Level_3::Describe(Describer<Level_3>& d) {
@@ -254,8 +242,7 @@ void Level_3::Describe(Describer<Level_3>& d) {
         .Method("onCakePlaced", &Level_3::onCakePlaced)
         .Method("onBroomPlaced", &Level_3::onBroomPlaced)
         .Method("onPhotoPlaced", &Level_3::onPhotoPlaced)
-        .Method("VaseSound", &Level_3::VaseSound)
-        .Method("OnFail", &Level_3::OnFail);
+        .Method("VaseSound", &Level_3::VaseSound);
 }
 
 }  // namespace ts

@@ -15,8 +15,9 @@ class Level_3_Bride;
 
 // A man sits in front of a row of brides. Every embarrassing thing the player exposes
 // about him opens a speech bubble and sends some of the brides away; after eight steps
-// only one bride is left, she lifts her veil and the man is stunned. The level has no
-// failure of its own: only the countdown's give-up ends it badly.
+// only one bride is left, she lifts her veil and the man is stunned. Steps run one at a
+// time: each counts at its start and shows on the bar at its end. The level has no failure
+// of its own: only the countdown's give-up ends it badly, with the lose screen at once.
 class Level_3 : public LevelScript {
   public:
     LayerMask cakeLayer;
@@ -92,11 +93,7 @@ class Level_3 : public LevelScript {
     void onBroomPlaced();
     void onPhotoPlaced();
     void VaseSound();
-    // The give-up: the lose screen at once.
-    void OnFail();
-
-    // Refreshes the bar, starts the win on the last step, and lets the next step go.
-    void CheckWinCondition() override;
+    void OnFail(float wait) override;
     Sequence onWin() override;
 
     static void Describe(Describer<Level_3>& d);
@@ -117,6 +114,9 @@ class Level_3 : public LevelScript {
     Sequence WindowStep();
     Sequence DustbinSocks();
     void SendAway(const std::vector<Ref<Level_3_Bride>>& brides);
+    // The end of a step's scene (and of the dustbin's): while the level plays, the bar
+    // shows the count, the win is tested, and the next step may go.
+    void EndStep();
 };
 
 }  // namespace ts

@@ -2,26 +2,19 @@
 
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
+#include "game/core/object_groups.h"
 
 namespace ts {
 
-namespace {
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void Level_3_Bride::OnWindowOpen() {
-    Show(isBlack ? simpleBrideBlack : simpleBrideWhite, true);
-    Show(simpleBride, false);
+    SetActive(isBlack ? simpleBrideBlack : simpleBrideWhite, true);
+    SetActive(simpleBride, false);
 }
 
 void Level_3_Bride::OnWindowClose() {
-    Show(simpleBride, true);
-    Show(simpleBrideWhite, false);
-    Show(simpleBrideBlack, false);
+    SetActive(simpleBride, true);
+    SetActive(simpleBrideWhite, false);
+    SetActive(simpleBrideBlack, false);
 }
 
 void Level_3_Bride::OnMove() {
@@ -31,9 +24,9 @@ void Level_3_Bride::OnMove() {
 }
 
 void Level_3_Bride::OnFinal() {
-    Show(simpleBride, false);
-    Show(frontVeil, false);
-    Show(finalBride, true);
+    SetActive(simpleBride, false);
+    SetActive(frontVeil, false);
+    SetActive(finalBride, true);
 }
 
 void Level_3_Bride::Describe(Describer<Level_3_Bride>& d) {

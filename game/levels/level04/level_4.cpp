@@ -1,49 +1,29 @@
 #include "game/levels/level04/level_4.h"
 
 #include "engine/core/describe.h"
-#include "engine/log/log.h"
-#include "game/hud/ui_manager.h"
+#include "game/core/blink_loop.h"
 
 namespace ts {
 
 void Level_4::OnFirstFrame() {
-    BeginLevel(totalSteps, maxTotalSteps);
-    StartSequence(Blink());
+    BeginLevel();
+    StartSequence(Opening());
 }
 
-// Never stops on its own: the overlays go on blinking behind the result screens.
-Sequence Level_4::Blink() {
+// The eyes are open for the first 2 s; the blink then never stops on its own, so they go
+// on blinking behind the result screens.
+Sequence Level_4::Opening() {
     co_await Wait(kFirstBlinkDelay);
-    for (;;) {
-        ShowEyes(false);
-        co_await Wait(kEyesOpenSeconds);
-        ShowEyes(true);
-        co_await Wait(kEyesClosedSeconds);
-    }
-}
-
-void Level_4::ShowEyes(bool shown) {
-    for (const Ref<SceneObject>& eyes : allEyes)
-        if (eyes) eyes->SetActive(shown);
-}
-
-void Level_4::CheckWinCondition() {
-    if (isWin || isDeath) return;
-    if (totalSteps != maxTotalSteps) return;
-    isWin = true;
-    if (_Timer) _Timer->isLevelFinished = true;
-    StartSequence(onWin());
+    StartSequence(BlinkLoop(allEyes));
 }
 
 Sequence Level_4::onWin() {
-    Log::Info("Level_Complete");
     co_await Wait(kWinScreenDelay);
-    UIManager::Instance()->ShowLevelWinScreen(1);
+    ShowWin(1);
 }
 
-void Level_4::OnFail() {
-    isDeath = true;
-    UIManager::Instance()->ShowLevelLoseScreen(0);
+void Level_4::OnFail(float) {
+    FailAtOnce();
 }
 
 void Level_4::Sparkle(Vec3 at) {
@@ -54,9 +34,7 @@ void Level_4::Sparkle(Vec3 at) {
 
 void Level_4::Describe(Describer<Level_4>& d) {
     LevelScript::Describe(d);
-    d.Field("allEyes", &Level_4::allEyes)
-        .Field("starFX", &Level_4::starFX)
-        .Method("OnFail", &Level_4::OnFail);
+    d.Field("allEyes", &Level_4::allEyes).Field("starFX", &Level_4::starFX);
 }
 
 }  // namespace ts

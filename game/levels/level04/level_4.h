@@ -14,7 +14,8 @@ class Describer;
 
 // A poor man's shabby room with thirteen spots that can be made rich. Every valuable fits
 // every free spot; some valuables wait in a safe that opens on a tap. Thirteen rich spots
-// win; nothing the player does fails the level, only giving up on the countdown does.
+// win; nothing the player does fails the level, only giving up on the countdown does, with
+// the lose screen at once.
 class Level_4 : public LevelScript {
   public:
     Level_4() { maxTotalSteps = 13; }
@@ -25,24 +26,18 @@ class Level_4 : public LevelScript {
     Ref<ParticleEffect> starFX;
 
     static constexpr double kFirstBlinkDelay = 2;
-    static constexpr double kEyesOpenSeconds = 2;
-    static constexpr double kEyesClosedSeconds = 0.5;
     static constexpr double kWinScreenDelay = 0.5;
 
     void OnFirstFrame() override;
-    // Reaching the goal also tells the countdown at once, before the win plays out.
-    void CheckWinCondition() override;
     Sequence onWin() override;
-    // The give-up: the lose screen follows at once.
-    void OnFail();
+    void OnFail(float wait) override;
     // Plays the sparkle where a spot is.
     void Sparkle(Vec3 at);
 
     static void Describe(Describer<Level_4>& d);
 
   private:
-    Sequence Blink();
-    void ShowEyes(bool shown);
+    Sequence Opening();
 };
 
 }  // namespace ts

@@ -2,15 +2,16 @@
 
 #include "engine/core/transform.h"
 #include "game/core/level_sound.h"
+#include "game/core/object_groups.h"
 
 namespace ts {
 
 void Level_4_Panel::MakeRich() {
-    if (level) level->Sparkle(transform().position());
-    if (myRichPart) myRichPart->SetActive(true);
-    if (level) level->CheckWinCondition();
+    level->Sparkle(transform().position());
+    SetActive(myRichPart, true);
+    level->CheckWinCondition();
     if (otherCol) otherCol->SetEnabled(true);
-    if (mySecondIndicator) mySecondIndicator->SetActive(true);
+    SetActive(mySecondIndicator, true);
     PlayLevelSound(soundClip);
     ReportHintStep(myHintNumberValue);
     Off();

@@ -16,8 +16,8 @@ class Describer;
 // Ten glasses hidden around the girls' room: each one dragged onto a girl shows the next
 // glass in the row and counts a step. The hammer breaks the vase open and the cheese lures
 // the mouse off its glass; neither counts. The level cannot be lost by playing, only by
-// giving up when the countdown runs out. Once six glasses are given, a player who stalls
-// is pointed at the hammer or the cheese.
+// giving up when the countdown runs out, with the lose screen at once. Once six glasses
+// are given, a player who stalls is pointed at the hammer or the cheese.
 class Level_5 : public LevelScript {
   public:
     LayerMask hammerLayer;
@@ -44,19 +44,20 @@ class Level_5 : public LevelScript {
     void ShowGirlPanels(bool show);
     // A glass reached a girl.
     void ShowGlass();
-    void CheckWinCondition() override;
     Sequence onWin() override;
-    // The give-up: the lose screen at once.
-    void OnFail();
+    void OnFail(float wait) override;
 
     // The hammer and the cheese restart the help when they are used.
     using LevelScript::RestartIdleHelp;
 
     static void Describe(Describer<Level_5>& d);
 
-  private:
-    void ShowHelp();
-    bool HelpQualifies(size_t record) const;
+  protected:
+    // A glass that does not win lets the help count again from 10 s.
+    void OnGoalNotReached() override;
+    // The first record points at the hammer, the second at the cheese: each only once six
+    // glasses are given, while its tool is unused and the glass it frees is not yet given.
+    bool IdleHelpQualifies(std::size_t index) const override;
 };
 
 }  // namespace ts

@@ -5,7 +5,7 @@
 namespace ts {
 
 bool Level_5_ClickOpen::LevelAllows() const {
-    return !level || (!level->isWin && !level->isDeath);
+    return level->IsPlaying();
 }
 
 void Level_5_ClickOpen::OnTapped() {

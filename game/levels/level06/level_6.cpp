@@ -6,13 +6,12 @@
 #include "engine/core/scene_object.h"
 #include "game/core/level_sound.h"
 #include "game/core/object_groups.h"
-#include "game/hud/ui_manager.h"
 #include "game/levels/level06/level_6_door.h"
 
 namespace ts {
 
 void Level_6::OnFirstFrame() {
-    BeginLevel(totalSteps, maxTotalSteps);
+    BeginLevel();
     StartSequence(KnockLoop());
 }
 
@@ -45,23 +44,16 @@ Sequence Level_6::StepScene() {
         SetAllActive(door->offObjs, false);
         SetAllActive(door->onObjsEnd, true);
     }
-    totalSteps += 1;
-    if (boyTrans) {
-        Vec3 at = boyTrans->position();
-        boyTrans->SetPosition({at.x, at.y + kBoyRise, at.z});
-    }
-    UIManager::Instance()->UpdateBar(totalSteps, maxTotalSteps);
-    CheckWinCondition();
+    StepCompleted();
 }
 
-void Level_6::CheckWinCondition() {
-    if (isWin || isDeath || totalSteps != maxTotalSteps) return;
-    isWin = true;
-    StartSequence(onWin());
+void Level_6::OnStepCounted() {
+    if (!boyTrans) return;
+    Vec3 at = boyTrans->position();
+    boyTrans->SetPosition({at.x, at.y + kBoyRise, at.z});
 }
 
 Sequence Level_6::onWin() {
-    MarkWinStarted();
     co_await Wait(0.5);
     SetAllActive(onWinOnObjs, true);
     SetAllActive(onWinOffObjs, false);
@@ -70,13 +62,12 @@ Sequence Level_6::onWin() {
     PlayLevelSound(boyLaugh);
     co_await Wait(1);
     PlayLevelSound(womanAwkward);
-    UIManager::Instance()->ShowLevelWinScreen(1);
+    ShowWin(1);
     co_await Wait(1);
 }
 
-void Level_6::OnFail() {
-    isDeath = true;
-    UIManager::Instance()->ShowLevelLoseScreen(0);
+void Level_6::OnFail(float) {
+    FailAtOnce();
 }
 
 void Level_6::Describe(Describer<Level_6>& d) {
@@ -91,8 +82,7 @@ void Level_6::Describe(Describer<Level_6>& d) {
         .Field("boyLaugh", &Level_6::boyLaugh)
         .Field("openDoor", &Level_6::openDoor)
         .Field("doorClips", &Level_6::doorClips)
-        .Method("CheckSteps", &Level_6::CheckSteps)
-        .Method("OnFail", &Level_6::OnFail);
+        .Method("CheckSteps", &Level_6::CheckSteps);
 }
 
 }  // namespace ts

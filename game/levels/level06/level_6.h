@@ -20,7 +20,8 @@ class Level_6_Door;
 // also the index of the current door: an action whose id is not the current step is
 // refused. Each accepted action plays the current door's scene (CheckSteps), lifts the
 // boy a little and counts on the bar. Someone knocks every 30 s while the level runs.
-// The level has no failure of its own; only the countdown's give-up ends it badly.
+// The level has no failure of its own; only the countdown's give-up ends it badly, with the
+// lose screen at once.
 class Level_6 : public LevelScript {
   public:
     LayerMask doorLayer;
@@ -45,12 +46,14 @@ class Level_6 : public LevelScript {
 
     // Plays the current door's step scene and counts the step at its end.
     void CheckSteps();
-    void CheckWinCondition() override;
     Sequence onWin() override;
-    // The give-up: the lose screen at once.
-    void OnFail();
+    void OnFail(float wait) override;
 
     static void Describe(Describer<Level_6>& d);
+
+  protected:
+    // Every step lifts the boy a little.
+    void OnStepCounted() override;
 
   private:
     Sequence KnockLoop();

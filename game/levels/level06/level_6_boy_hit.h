@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/ref.h"
-#include "engine/core/script.h"
 #include "game/core/hint_step.h"
+#include "game/core/level_companion.h"
 #include "game/levels/level06/level_6.h"
 
 namespace ts {
@@ -11,11 +10,11 @@ template <class T>
 class Describer;
 
 // A tap on the boy that counts at the step of its id, once. The boy carries one of these
-// for every step that is done by tapping him.
-class Level_6_BoyHit : public Script {
+// for every step that is done by tapping him, all sharing his collider, which therefore
+// stays.
+class Level_6_BoyHit : public LevelCompanion<Level_6> {
   public:
     int myHintNumberValue = kNoHintStep;
-    Ref<Level_6> level;
     int id = 0;
     bool isMouseDown = false;
 

@@ -13,13 +13,13 @@ void Level_6_Door::OnFirstFrame() {
 }
 
 Sequence Level_6_Door::WaitForMyStep() {
-    while (!level || level->totalSteps != stepNum) co_await Wait(kPollSeconds);
+    co_await WaitUntil([this] { return level->totalSteps == stepNum; }, kPollSeconds);
     if (isNeed && col) col->SetEnabled(true);
 }
 
 void Level_6_Door::Describe(Describer<Level_6_Door>& d) {
-    d.Field("level", &Level_6_Door::level)
-        .Field("stepNum", &Level_6_Door::stepNum)
+    LevelCompanion::Describe(d);
+    d.Field("stepNum", &Level_6_Door::stepNum)
         .Field("isNeed", &Level_6_Door::isNeed)
         .Field("onObjs", &Level_6_Door::onObjs)
         .Field("offObjsStart", &Level_6_Door::offObjsStart)

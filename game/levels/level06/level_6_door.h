@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/core/script.h"
 #include "engine/core/sequence.h"
 #include "engine/physics2d/collider2d.h"
+#include "game/core/level_companion.h"
 
 namespace ts {
 
@@ -18,9 +18,8 @@ class Level_6;
 // comes on then only for a door that takes a dropped thing (isNeed). The level plays the
 // door's step scene through its lists: onObjs on and offObjsStart off when the step
 // begins, offObjs off and onObjsEnd on when it ends.
-class Level_6_Door : public Script {
+class Level_6_Door : public LevelCompanion<Level_6> {
   public:
-    Ref<Level_6> level;
     Ref<BoxCollider2D> col;
     int stepNum = 0;
     bool isNeed = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,19 @@ class Recorder : public Script {
         Note("until");
         auto holding = [hold] { return *hold; };
         co_await WaitWhile(holding);
+        Note("while");
+    }
+    // Look at `*flag` every 0.1 s: by hand, as the levels used to, and through the polls.
+    Sequence LoopUntil(const bool* flag) {
+        while (!*flag) co_await Wait(0.1);
+        Note("loop");
+    }
+    Sequence PollUntil(const bool* flag) {
+        co_await WaitUntil([flag] { return *flag; }, 0.1);
+        Note("poll");
+    }
+    Sequence PollWhile(const bool* flag) {
+        co_await WaitWhile([flag] { return !*flag; }, 0.1);
         Note("while");
     }
     // As an item's drop does: starts the level's own step, then waits on its own.
@@ -141,6 +155,38 @@ TEST_F(EngineTest, WaitUntilAndWhileCheckFromTheNextFrameAndKeepWhatTheyOwn) {
     // Only the test's own references are left once the sequence is over.
     EXPECT_EQ(go.use_count(), 1);
     EXPECT_EQ(hold.use_count(), 1);
+}
+
+// A poll keeps the timing of the loop it stands for, whenever the flag it looks at turns.
+TEST_F(EngineTest, APollResumesWhereTheLoopOfWaitsItStandsForWould) {
+    struct Case {
+        int turnsAt;  // the frame at whose end the flag turns; 1: before the polls begin
+        int resumesAt;
+    };
+    // Started in frame 1, the polls look in frames 7, 13, 19, ... (0.1 s is 6 frames).
+    const Case cases[] = {{1, 1}, {2, 7}, {6, 7}, {7, 13}, {8, 13}, {18, 19}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "the flag turns in frame " << c.turnsAt);
+        log.clear();
+        Recorder& r = Make("Poller");
+        Frames(1);
+        const std::uint64_t start = engine.frameCount();
+        bool flag = c.turnsAt == 1;
+        r.StartSequence(r.LoopUntil(&flag));
+        r.StartSequence(r.PollUntil(&flag));
+        r.StartSequence(r.PollWhile(&flag));
+        for (int frame = 2; frame <= 25; ++frame) {
+            Frames(1);
+            if (frame == c.turnsAt) flag = true;
+        }
+        auto at = [&](const std::string& what) {
+            return what + "@" + std::to_string(start + static_cast<std::uint64_t>(c.resumesAt) - 1);
+        };
+        std::vector<std::string> resumed(log.end() - 3, log.end());
+        EXPECT_EQ(resumed, (std::vector<std::string>{at("loop"), at("poll"), at("while")}));
+        engine.Destroy(r.object());
+        Frames(1);
+    }
 }
 
 TEST_F(EngineTest, SequenceEndsWithDeactivationButNotWithDisabling) {

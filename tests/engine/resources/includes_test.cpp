@@ -173,6 +173,67 @@ TEST_F(IncludesTest, FaultsNameTheIncludingFileAndTheObjectPath) {
     }
 }
 
+// What every level's root carries, kept once: the first script is the level's own (each
+// level names its type and adds its fields), the second comes along as it is.
+constexpr const char* kKit = R"({
+    "name": "Kit",
+    "scripts": [
+        {"type": "Probe", "label": "kit", "count": 2, "self": "."},
+        {"type": "Probe", "label": "timer", "onDone": [{"target": ".", "call": "Probe.Say",
+                                                        "arg": "gave up"}]}
+    ]
+})";
+
+TEST_F(IncludesTest, AnIncludedScriptListIsWrittenInPlaceWithTheFirstScriptCompleted) {
+    scratch.Write("resources/Levels/Kit.json", kKit);
+    Build(R"({"objects": [
+        {"name": "Level", "scripts": [
+            {"include": "Levels/Kit", "label": "mine", "target": "Room"},
+            {"type": "Probe", "label": "own"}],
+         "children": [{"name": "Room"}]}
+    ]})");
+    SceneObject* level = engine.FindByPath("/Level");
+    ASSERT_NE(level, nullptr);
+    std::vector<Probe*> probes = level->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 3u);
+    EXPECT_EQ(probes[0]->label, "mine");
+    EXPECT_EQ(probes[0]->count, 2) << "the kit's own fields stay";
+    EXPECT_EQ(probes[0]->target.get(), engine.FindByPath("/Level/Room"));
+    EXPECT_EQ(probes[0]->self.get(), level) << "\".\" is the object the scripts are put on";
+    EXPECT_EQ(probes[1]->label, "timer");
+    EXPECT_EQ(probes[2]->label, "own");
+    probes[1]->onDone.Invoke();
+    EXPECT_EQ(probes[0]->said, std::vector<std::string>{"gave up"});
+}
+
+TEST_F(IncludesTest, FaultsOfAnIncludedScriptListNameTheIncludingFile) {
+    scratch.Write("resources/Levels/Kit.json", kKit);
+    scratch.Write("resources/Levels/Empty.json", R"({"name": "Empty"})");
+    scratch.Write("resources/Levels/Circle.json",
+                  R"({"name": "Circle", "scripts": [{"include": "Levels/Circle"}]})");
+    struct Case {
+        std::string scripts;
+        std::string message;  // after "<including file>: /Level: "
+    } cases[] = {
+        {R"([{"include": "Levels/Gone"}])", "scripts[0].include: unknown template \"Levels/Gone\""},
+        {R"([{"include": "Levels/Empty"}])",
+         "scripts[0].include: template \"Levels/Empty\" has no list of scripts to include"},
+        {R"([{"type": "Probe"}, {"include": "Levels/Kit", "speed": 1}])",
+         "scripts[1] (Levels/Kit scripts[0]): Probe has no field \"speed\""},
+        {R"([{"include": "Levels/Kit", "type": "Nope"}])",
+         "scripts[0] (Levels/Kit scripts[0]): unknown script type \"Nope\""},
+        {R"([{"include": "Levels/Circle"}])",
+         "scripts[0] (Levels/Circle scripts[0]).include: includes itself: Levels/Circle -> "
+         "Levels/Circle"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BuildError(R"({"objects": [{"name": "Level", "scripts": )" + c.scripts + "}]}"),
+                  HostFile() + ": /Level: " + c.message)
+            << c.scripts;
+        EXPECT_EQ(engine.FindByPath("/Level"), nullptr) << c.scripts;
+    }
+}
+
 TEST_F(IncludesTest, TheValidatorChecksIncludingFilesAndTheTemplates) {
     // UI/Panel reaches out of itself: alone it is checked for all but those references,
     // which each including file must resolve.

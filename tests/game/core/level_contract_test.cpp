@@ -246,5 +246,23 @@ TEST_F(LevelContractTest, TheIdleHelpCountsOnlyUnblockedTimeAndSkipsSolvedSteps)
     EXPECT_TRUE(Part("Help/Bubble").activeSelf());
 }
 
+// A line the help points at that gets solved by something the help does not hear of (the
+// cabinet reports its step but restarts nothing) gives way to the next line, and the last
+// one solved takes the help away.
+TEST_F(LevelContractTest, WhileTheIdleHelpShowsItGivesWayToTheNextUnsolvedStep) {
+    runner.Advance(5.1);
+    ASSERT_TRUE(Part("Help/First").activeSelf());
+    ASSERT_FALSE(Part("Help/Second").activeSelf());
+    Tap(kCabinet);
+    runner.StepFrames(1);
+    EXPECT_FALSE(Part("Help/First").activeSelf());
+    EXPECT_TRUE(Part("Help/Second").activeSelf());
+    EXPECT_TRUE(Part("Help/Bubble").activeSelf());
+    Drag(kShelf, kSpot);
+    runner.StepFrames(1);
+    EXPECT_FALSE(Part("Help/Second").activeSelf());
+    EXPECT_FALSE(Part("Help/Bubble").activeSelf());
+}
+
 }  // namespace
 }  // namespace ts

@@ -15,16 +15,31 @@ void TestLevel::OnFirstFrame() {
     StartIdleHelp(kIdleHelpSeconds);
 }
 
-void TestLevel::OnUpdate() {
-    if (isWin || isDeath) return;
-    TickIdleHelp();
-    TapEffect();
-}
-
 void TestLevel::Describe(Describer<TestLevel>& d) {
     LevelScript::Describe(d);
     LevelScript::DescribeIdleHelp(d);
-    d.Method("OnFail", &TestLevel::OnFail);
+}
+
+void TestLevel::OnStepCounted() {
+    heard.push_back("counted " + std::to_string(totalSteps));
+}
+
+void TestLevel::OnGoalNotReached() {
+    heard.push_back("short of the goal");
+}
+
+void TestLevel::BeforeWin() {
+    heard.push_back(std::string("before the win") + (isWin ? ", won" : "") +
+                    (_Timer->isLevelFinished ? ", countdown told" : ""));
+}
+
+PieceLevel::PieceLevel() {
+    CountStepsWith(pieces, totalPieces);
+    logsWin = false;
+}
+
+void PieceLevel::Describe(Describer<PieceLevel>& d) {
+    LevelScript::Describe(d);
 }
 
 bool TestItem::Accepts(const RaycastHit2D& hit) const {
@@ -50,7 +65,7 @@ void TestSpot::Describe(Describer<TestSpot>& d) {
 }
 
 bool TestTap::LevelAllows() const {
-    return !LevelIsBusy();
+    return !level->IsBusy();
 }
 
 void TestTap::Describe(Describer<TestTap>& d) {
@@ -61,6 +76,7 @@ void RegisterContractTestTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     if (registry.Find("TestLevel")) return;
     registry.Register<TestLevel>("TestLevel");
+    registry.Register<PieceLevel>("PieceLevel");
     registry.Register<TestItem>("TestItem");
     registry.Register<TestSpot>("TestSpot");
     registry.Register<TestTap>("TestTap");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/core/draggable_item.h"
 #include "game/core/drop_target.h"
 #include "game/core/level_script.h"
@@ -10,15 +13,33 @@ namespace ts {
 template <class T>
 class Describer;
 
-// A small level built on the level contract the way the game's levels are: the
-// plain start and per-frame steps, steps counted by accepted drops, the common
-// win and failure, and the idle help.
+// A small level built on the level kit the way the game's levels are: the plain
+// start and per-frame steps, steps counted by accepted drops, the common win and
+// failure, and the idle help.
 class TestLevel : public LevelScript {
   public:
+    // The kit's hooks as they ran.
+    std::vector<std::string> heard;
+
     void OnFirstFrame() override;
-    void OnUpdate() override;
 
     static void Describe(Describer<TestLevel>& d);
+
+  protected:
+    void OnStepCounted() override;
+    void OnGoalNotReached() override;
+    void BeforeWin() override;
+};
+
+// A level that counts its own kind of step and writes no win line, as the rope level does.
+class PieceLevel : public LevelScript {
+  public:
+    int pieces = 0;
+    int totalPieces = 3;
+
+    PieceLevel();
+
+    static void Describe(Describer<PieceLevel>& d);
 };
 
 // A draggable item whose accepted drop counts a step, reports its hint step,

@@ -3,7 +3,7 @@
 namespace ts {
 
 bool Level_Test_ClickOpen::LevelAllows() const {
-    return level && !level->isWin && !level->isDeath && !LevelIsBusy();
+    return level->IsIdle();
 }
 
 }  // namespace ts

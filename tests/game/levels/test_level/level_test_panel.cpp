@@ -1,10 +1,11 @@
 #include "tests/game/levels/test_level/level_test_panel.h"
 
+#include "game/core/object_groups.h"
+
 namespace ts {
 
 void Level_Test_Panel::ShowPlaced() {
-    for (const Ref<SceneObject>& on : onActions)
-        if (on) on->SetActive(true);
+    SetAllActive(onActions, true);
 }
 
 }  // namespace ts
