@@ -165,6 +165,11 @@ TEST_F(TenstepsCommand, ReportsWhatKeepsALevelFromBeingComplete) {
          {"no_level_script/" + level +
           "the template's root has no Level_1, so nothing of level 1 would run"}},
         {"no_timer", false, {"no_timer/" + level + "Level_1._Timer: "}},
+        {"companion_without_level",
+         false,
+         {"companion_without_level/" + level.substr(0, level.size() - 2) +
+          "/Socks: Level_2_Object.level: missing, and neither this object nor one above it has "
+          "a Level_2"}},
         {"no_hints", false, {"no_hints/" + level + "level 1 has no Level_Hints"}},
         {"mistyped_prefix",
          false,
