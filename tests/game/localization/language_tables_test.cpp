@@ -40,17 +40,17 @@ TEST_F(LanguageTablesTest, TheShippedTablesPassTheValidator) {
 
 TEST_F(LanguageTablesTest, ABrokenCopyFailsWithOneMessagePerFault) {
     CopyShippedTables();
-    Replace("Spanish", R"({"key": "play", "value": "Jugar"},)", "");
-    Replace("French", R"({"key": "play", "value": "Jouer"})",
-            R"({"key": "play", "value": "Jouer"}, {"key": "level", "value": "Étape"})");
+    Replace("Spanish", R"({ "key": "play", "value": "Jugar" },)", "");
+    Replace("French", R"({ "key": "play", "value": "Jouer" })",
+            R"({ "key": "play", "value": "Jouer" }, { "key": "level", "value": "Étape" })");
     Replace("Turkish", R"("value": "Seviye")", R"("value": 7)");
-    Replace("German", R"({"key": "level", "value": "Level"},)",
-            R"({"key": "level" "value": "Level"},)");
+    Replace("German", R"({ "key": "level", "value": "Level" },)",
+            R"({ "key": "level" "value": "Level" },)");
     std::string dir = tables().string() + "/";
     EXPECT_EQ(ValidateAssets({copy.path()}),
               (std::vector<std::string>{
                   dir + "French.json: items[4]: key \"level\" is already given at items[0]",
-                  dir + "German.json:3:31: syntax error while parsing object - unexpected "
+                  dir + "German.json:3:28: syntax error while parsing object - unexpected "
                         "string literal; expected '}'",
                   dir + "Spanish.json: no entry for \"play\", which the English table has",
                   dir + "Turkish.json: items[0].value: expected a string, got an integer",
