@@ -1,6 +1,7 @@
 #include "apps/tensteps/game_scenario_extension.h"
 
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "apps/scenario/scenario_command.h"
@@ -36,7 +37,8 @@ VideoEnding EndingOf(AdOutcome outcome) {
 
 // Every level list below `objects`, children included (the play scene's GameManager and the
 // level grid's LevelSelection), gets `levelName` in each of its slots.
-void FillLevelLists(Json& objects, const std::string& levelName) {
+// Slots from `built` on name no template, so the game takes them for levels not built yet.
+void FillLevelLists(Json& objects, const std::string& levelName, std::size_t built) {
     if (!objects.is_array()) return;
     for (Json& object : objects) {
         if (!object.is_object()) continue;
@@ -47,15 +49,22 @@ void FillLevelLists(Json& objects, const std::string& levelName) {
                 if (type != "GameManager" && type != "LevelSelection") continue;
                 if (auto names = script.find("levelsNames");
                     names != script.end() && names->is_array())
-                    for (Json& name : *names) name = levelName;
+                    for (std::size_t slot = 0; slot < names->size(); ++slot)
+                        (*names)[slot] =
+                            slot < built ? levelName : "Unbuilt_" + std::to_string(slot + 1);
             }
         if (auto children = object.find("children"); children != object.end())
-            FillLevelLists(*children, levelName);
+            FillLevelLists(*children, levelName, built);
     }
 }
 
 void TestLevel(ScenarioSession& session, const ScenarioStep& step) {
-    PlayLevelInEverySlot(session.engine(), step.args[0].text);
+    if (step.args.size() == 1) {
+        PlayLevelInEverySlot(session.engine(), step.args[0].text);
+        return;
+    }
+    PlayLevelInFirstSlots(session.engine(), step.args[0].text,
+                          static_cast<std::size_t>(step.args[2].number));
 }
 
 // The prelude of nearly every level scenario: a player past the first launch (the language
@@ -94,7 +103,11 @@ GameScenarioExtension::~GameScenarioExtension() {
 
 void GameScenarioExtension::AddCommands(ScenarioCommandTable& commands) {
     using K = ScenarioParamKind;
-    commands.Add({"test level", {{{K::Name, "TEMPLATE", {}}}}, TestLevel});
+    const ScenarioParam levelTemplate{K::Name, "TEMPLATE", {}};
+    commands.Add(
+        {"test level",
+         {{levelTemplate}, {levelTemplate, {K::Choice, "", {"built"}}, {K::Count, "K", {}}}},
+         TestLevel});
     const ScenarioParam level{K::Count, "N", {}};
     commands.Add({"play level",
                   {{level}, {level, {K::Choice, "", {"stage"}}, {K::Count, "S", {}}}},
@@ -116,7 +129,11 @@ std::optional<std::vector<std::string>> GameScenarioExtension::SentEvents() cons
 }
 
 void PlayLevelInEverySlot(Engine& engine, const std::string& levelName) {
-    engine.SetSceneBuilder([levelName](Engine& e, const std::string& sceneName) {
+    PlayLevelInFirstSlots(engine, levelName, std::numeric_limits<std::size_t>::max());
+}
+
+void PlayLevelInFirstSlots(Engine& engine, const std::string& levelName, std::size_t built) {
+    engine.SetSceneBuilder([levelName, built](Engine& e, const std::string& sceneName) {
         std::filesystem::path relative = "scenes/" + sceneName + ".json";
         std::optional<std::filesystem::path> file = Resources::Locate(relative);
         if (!file)
@@ -124,7 +141,7 @@ void PlayLevelInEverySlot(Engine& engine, const std::string& levelName) {
         Json document = ReadJsonFile(*file);
         if (document.is_object())
             if (auto objects = document.find("objects"); objects != document.end())
-                FillLevelLists(*objects, levelName);
+                FillLevelLists(*objects, levelName, built);
         BuildScene(e, document, file->string());
     });
 }

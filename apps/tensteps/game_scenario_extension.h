@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@ class Engine;
 //                                nobody spoke of end with the reward
 //   expect event NAME            NAME is among the analytics events the run wrote to
 //                                events.jsonl in its data directory
-//   test level NAME              from the next scene load on, GamePlay plays the level
-//                                template NAME in every slot of its level list
+//   test level NAME [built K]    from the next scene load on, GamePlay plays the level
+//                                template NAME in every slot of its level list (and the
+//                                grid counts every slot built); with `built K` only in the
+//                                first K slots, and the others are levels not built yet
 //   play level N [stage S]       a player past the first launch (FirstTimeLanguage 1, the
 //                                consent form answered with every purpose consented) at
 //                                level N, counted from 1 ("Level" N-1), with S levels done in
@@ -50,5 +53,8 @@ class GameScenarioExtension : public ScenarioExtension {
 // advances and wraps as in the shipped game while every level index plays that one
 // template, and the grid counts every slot as built.
 void PlayLevelInEverySlot(Engine& engine, const std::string& levelName);
+// The same for the first `built` slots only; the others name no template, as levels not
+// built yet do.
+void PlayLevelInFirstSlots(Engine& engine, const std::string& levelName, std::size_t built);
 
 }  // namespace ts
