@@ -1,15 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "game/core/progress.h"
-#include "game/localization/localization_manager.h"
-#include "game/localization/localized_text.h"
 #include "game/menu/level_selection.h"
 #include "menu_scene.h"
+#include "tests/game/support/label_keys.h"
 #include "tests/game/support/shipped_levels.h"
 
 // The shipped grid while only some of its levels are built: which ones are is read from the
@@ -115,23 +114,7 @@ TEST_F(ComingSoon, TheGridSaysMoreAreComingWhenTheLevelToPlayNextIsNotBuilt) {
 // A key a table lacks shows the player the key itself.
 TEST_F(ComingSoon, EveryLabelKeyOfTheGridIsInEveryLanguageTable) {
     LoadMenu();
-    std::vector<std::string> keys;
-    game.engine().ForEachObject(
-        [&](SceneObject& o) {
-            for (const LocalizedText* label : o.GetComponents<LocalizedText>())
-                keys.push_back(label->key);
-        },
-        true);
-    ASSERT_FALSE(keys.empty());
-    const std::filesystem::path tables =
-        std::filesystem::path(TENSTEPS_ASSET_DIR) / "resources" / "Languages";
-    for (const auto& table : std::filesystem::directory_iterator(tables)) {
-        const std::string language = table.path().stem().string();
-        SCOPED_TRACE(language);
-        LocalizationManager::Instance()->LoadLanguage(language);
-        for (const std::string& key : keys)
-            EXPECT_NE(LocalizationManager::Instance()->GetLocalizedValue(key), key) << key;
-    }
+    EXPECT_THAT(LabelKeysMissingFromTables(game.engine()), ::testing::IsEmpty());
 }
 
 }  // namespace

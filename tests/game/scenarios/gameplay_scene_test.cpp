@@ -1,8 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/camera.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,12 +20,11 @@
 #include "game/audio/sound_manager_vellom.h"
 #include "game/core/game_manager.h"
 #include "game/hud/ui_manager.h"
-#include "game/localization/localization_manager.h"
-#include "game/localization/localized_text.h"
 #include "game/services/analytics.h"
 #include "game/services/firebase_manager.h"
 #include "platform/headless/headless_device.h"
 #include "tests/game/support/game_harness.h"
+#include "tests/game/support/label_keys.h"
 #include "tests/game/support/shipped_levels.h"
 
 // The GamePlay scene as scene data builds it: its screens, their buttons and labels, the
@@ -153,23 +152,7 @@ TEST(GamePlayScene, LevelObjectsStayBetweenTheHudBands) {
 TEST(GamePlayScene, EveryLabelKeyIsInEveryLanguageTable) {
     GameHarness game;
     game.LoadScene("GamePlay");
-    std::vector<std::string> keys;
-    game.engine().ForEachObject(
-        [&](SceneObject& o) {
-            for (const LocalizedText* label : o.GetComponents<LocalizedText>())
-                keys.push_back(label->key);
-        },
-        true);
-    ASSERT_FALSE(keys.empty());
-    std::filesystem::path tables =
-        std::filesystem::path(TENSTEPS_ASSET_DIR) / "resources" / "Languages";
-    for (const auto& table : std::filesystem::directory_iterator(tables)) {
-        std::string language = table.path().stem().string();
-        SCOPED_TRACE(language);
-        LocalizationManager::Instance()->LoadLanguage(language);
-        for (const std::string& key : keys)
-            EXPECT_NE(LocalizationManager::Instance()->GetLocalizedValue(key), key) << key;
-    }
+    EXPECT_THAT(LabelKeysMissingFromTables(game.engine()), ::testing::IsEmpty());
 }
 
 TEST(GamePlayScene, TheSettingsSwitchesFlipTheirPrefAndPicture) {

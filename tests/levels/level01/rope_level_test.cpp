@@ -23,17 +23,6 @@ const std::string kLevel = kLevelPath + "/";
 constexpr float kPlayAreaHalfHeight = 9.6f - 4.0f;
 constexpr float kPlayAreaHalfWidth = 5.4f;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 // The part of the camera's view between the HUD's top and bottom bands.
 Rect PlayArea() {
     Vec2 centre = Camera::Main()->WorldRect().Center();
@@ -63,7 +52,7 @@ TEST(RopeLevelPicture, TheBuildingStandsCentredUnderItsRoofWithShelvesClearOfThe
     EXPECT_NEAR(building.Center().x, Camera::Main()->WorldRect().Center().x, 0.01f);
     EXPECT_NEAR(roof.Center().x, building.Center().x, 0.01f);
     EXPECT_NEAR(roof.y, building.y + building.height, 0.01f) << "the roof sits on the building";
-    EXPECT_TRUE(Inside(roof, PlayArea())) << "the roof shows below the top band at the start";
+    EXPECT_TRUE(PlayArea().Contains(roof)) << "the roof shows below the top band at the start";
 
     std::vector<SceneObject*> windows = ChildrenNamed(game, "Window");
     ASSERT_EQ(windows.size(), 4u);
@@ -76,9 +65,9 @@ TEST(RopeLevelPicture, TheBuildingStandsCentredUnderItsRoofWithShelvesClearOfThe
     for (SceneObject* shelf : shelves) {
         SCOPED_TRACE(shelf->name());
         Rect at = shelf->GetComponent<SpriteRenderer>()->bounds();
-        EXPECT_TRUE(Inside(at, building)) << "out on the sky";
+        EXPECT_TRUE(building.Contains(at)) << "out on the sky";
         for (SceneObject* window : windows)
-            EXPECT_FALSE(Overlap(at, window->GetComponent<SpriteRenderer>()->bounds()))
+            EXPECT_FALSE(at.Overlaps(window->GetComponent<SpriteRenderer>()->bounds()))
                 << "across " << window->name();
     }
 }
@@ -109,7 +98,7 @@ TEST(RopeLevelFinale, TheGirlAndTheTruckShowBetweenTheHudBands) {
     ASSERT_TRUE(game.AdvanceUntil([&] { return level.isWin; }, 10));
     SceneObject& onRope = game.Find(kLevel + "Girl/OnRope");
     ASSERT_TRUE(onRope.activeInHierarchy());
-    EXPECT_TRUE(Inside(onRope.GetComponent<SpriteRenderer>()->bounds(), PlayArea()))
+    EXPECT_TRUE(PlayArea().Contains(onRope.GetComponent<SpriteRenderer>()->bounds()))
         << "at the rope's end";
 
     SceneObject& inTruck = game.Find(kLevel + "Girl/InTruck");
@@ -123,7 +112,7 @@ TEST(RopeLevelFinale, TheGirlAndTheTruckShowBetweenTheHudBands) {
     for (SpriteRenderer* picture :
          game.Find(kLevel + "Truck").GetComponentsInChildren<SpriteRenderer>()) {
         SCOPED_TRACE(picture->object().Path());
-        EXPECT_TRUE(Inside(picture->bounds(), PlayArea()));
+        EXPECT_TRUE(PlayArea().Contains(picture->bounds()));
     }
 }
 

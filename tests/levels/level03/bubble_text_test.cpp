@@ -26,17 +26,6 @@ const std::string kBubble = "/LevelParent/Level_3/Bubble";
 // Screen pixels per world unit in the reference and in the default window.
 const float kScreens[] = {kPixelsPerUnit, kPixelsPerUnit / 2};
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y &&
-           inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 std::vector<std::string> Languages() {
     std::vector<std::string> names;
     std::filesystem::path tables =
@@ -70,10 +59,10 @@ TEST(BrideLevelBubble, ItsLinesReadAtTheHudsSizeAndFitTheBubbleInEveryLanguage) 
             EXPECT_GE(line->fontSize, hudSize);
             Vec3 at = line->transform().position();
             Rect box{at.x - line->size.x / 2, at.y - line->size.y / 2, line->size.x, line->size.y};
-            EXPECT_TRUE(Inside(box, card));
+            EXPECT_TRUE(card.Contains(box));
             if (auto picture = pictureOf.find(line->object().name()); picture != pictureOf.end()) {
                 Rect beside = game.Get<SpriteRenderer>(kBubble + "/" + picture->second).bounds();
-                EXPECT_FALSE(Overlap(box, beside));
+                EXPECT_FALSE(box.Overlaps(beside));
             }
             for (float perUnit : kScreens) {
                 const int linePixels =
