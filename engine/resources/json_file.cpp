@@ -11,14 +11,15 @@ namespace ts {
 
 namespace {
 
-struct TextPosition {
-    size_t line = 1;
-    size_t column = 1;
-};
-
 // The parser reports how many bytes it had read, the offending one included.
 TextPosition PositionOf(std::string_view text, size_t bytesRead) {
-    size_t offset = std::min(bytesRead > 0 ? bytesRead - 1 : 0, text.size());
+    return PositionAt(text, bytesRead > 0 ? bytesRead - 1 : 0);
+}
+
+}  // namespace
+
+TextPosition PositionAt(std::string_view text, size_t offset) {
+    offset = std::min(offset, text.size());
     std::string_view before = text.substr(0, offset);
     TextPosition at;
     at.line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
@@ -26,8 +27,6 @@ TextPosition PositionOf(std::string_view text, size_t bytesRead) {
     at.column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
     return at;
 }
-
-}  // namespace
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,6 +9,13 @@
 #include "engine/core/type_info.h"
 
 namespace ts {
+
+// Where byte `offset` of a text stands, line and column counted from 1.
+struct TextPosition {
+    size_t line = 1;
+    size_t column = 1;
+};
+TextPosition PositionAt(std::string_view text, size_t offset);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> ReadFileText(const std::filesystem::path& path);

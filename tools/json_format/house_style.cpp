@@ -1,8 +1,9 @@
 #include "tools/json_format/house_style.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+
+#include "engine/resources/json_file.h"
 
 namespace ts {
 
@@ -138,14 +139,8 @@ std::string PrintHouseStyle(const JsonDocument& document) {
 
 std::string FormatSceneJson(std::string_view text, const std::string& file) {
     std::string formatted = PrintHouseStyle(ParseSceneJson(text, file));
-    nlohmann::json before, after;
-    try {
-        before = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
-        throw JsonSyntaxError(file + ": " + e.what());
-    }
-    after = nlohmann::json::parse(formatted, nullptr, true, true);
-    if (before != after)
+    // Read as the game reads scene data, both must mean the same.
+    if (ParseJson(text, file) != ParseJson(formatted, file))
         throw std::logic_error(file + ": formatted, it would read differently; the formatter " +
                                "is at fault, the file is left alone");
     return formatted;

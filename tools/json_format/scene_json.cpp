@@ -1,7 +1,8 @@
 #include "tools/json_format/scene_json.h"
 
-#include <algorithm>
 #include <cstdint>
+
+#include "engine/resources/json_file.h"
 
 namespace ts {
 
@@ -71,13 +72,9 @@ class Parser {
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
 
     [[noreturn]] void FailAt(size_t offset, const std::string& what) const {
-        offset = std::min(offset, text_.size());
-        std::string_view before = text_.substr(0, offset);
-        size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
-        size_t lineStart = before.rfind('\n');
-        size_t column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
-        throw JsonSyntaxError(file_ + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                              ": " + what);
+        TextPosition at = PositionAt(text_, offset);
+        throw JsonSyntaxError(file_ + ":" + std::to_string(at.line) + ":" +
+                              std::to_string(at.column) + ": " + what);
     }
     [[noreturn]] void Fail(const std::string& what) const { FailAt(pos_, what); }
 
