@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace ts {
@@ -12,6 +13,12 @@ constexpr float kRad2Deg = 180.0f / std::numbers::pi_v<float>;
 inline float Clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
+
+// A colour channel or alpha of 0..1 as the byte a picture stores.
+inline std::uint8_t ChannelByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
+}
+
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * Clamp01(t);
 }

@@ -18,12 +18,8 @@ namespace {
 constexpr float kButtonShade = 0.78f;
 constexpr float kDisabledAlpha = 0.5f;
 
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
-
 SDL_Color ToSdl(const Color& c) {
-    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
 }
 
 Color Look(const DrawItem& item) {
@@ -230,14 +226,14 @@ void FrameDrawer::DrawText(const DrawItem& item, const ScreenMapping& mapping,
             box.x = std::round(box.x);
             box.y = std::round(box.y);
         }
-        SDL_SetTextureAlphaMod(image->texture, Byte(item.color.a));
+        SDL_SetTextureAlphaMod(image->texture, ChannelByte(item.color.a));
         Copy(image->texture, nullptr, *upright, region);
         SDL_SetTextureAlphaMod(image->texture, 255);
         return;
     }
     static constexpr std::array<SDL_FPoint, 4> kTexture{SDL_FPoint{0, 1}, SDL_FPoint{1, 1},
                                                         SDL_FPoint{1, 0}, SDL_FPoint{0, 0}};
-    SDL_Color tint{255, 255, 255, Byte(item.color.a)};
+    SDL_Color tint{255, 255, 255, ChannelByte(item.color.a)};
     vertices_.clear();
     for (size_t i = 0; i < 4; ++i)
         vertices_.push_back({{screen[i].x, screen[i].y}, tint, kTexture[i]});

@@ -9,10 +9,6 @@ namespace {
 
 constexpr int kLargestSide = 4096;
 
-std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
-}
-
 // Letters drawn onto the text's sheet, keeping whichever covers a pixel more where two meet
 // (the overhang of one letter onto the next piece).
 void Compose(SDL_Surface* sheet, SDL_Surface* piece, int x, int y, float alpha) {
@@ -105,7 +101,8 @@ TextSheet DrawTextSheet(FontSet& fonts, const TextRequest& r) {
         int baseline = static_cast<int>(i) * linePixels + centring + TTF_FontAscent(latin);
         for (const TextPiece& piece : line.pieces) {
             TTF_Font* font = fonts.Get(piece.face, linePixels);
-            SDL_Color colour{Byte(piece.color.r), Byte(piece.color.g), Byte(piece.color.b), 255};
+            SDL_Color colour{ChannelByte(piece.color.r), ChannelByte(piece.color.g),
+                             ChannelByte(piece.color.b), 255};
             Placed p;
             p.drawn.reset(Argb(TTF_RenderUTF8_Blended(font, piece.text.c_str(), colour)));
             p.x = static_cast<int>(std::lround(x));

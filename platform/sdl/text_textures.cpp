@@ -8,17 +8,14 @@ namespace {
 
 constexpr std::uint64_t kKeepFrames = 300;
 
-std::uint8_t Byte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255));
-}
-
 std::string KeyOf(const TextRequest& r) {
     std::string key = std::to_string(r.linePixels) + '|' + std::to_string(r.wrapWidth) + '|' +
                       std::to_string(r.boxHeight) + '|' +
                       std::to_string(static_cast<int>(r.alignment)) + (r.rightToLeft ? "r|" : "l|");
     for (const TextRun& run : *r.runs) {
         const Color& c = run.color;
-        for (std::uint8_t b : {Byte(c.r), Byte(c.g), Byte(c.b), Byte(RelativeAlpha(c, r.alpha))})
+        for (std::uint8_t b : {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b),
+                               ChannelByte(RelativeAlpha(c, r.alpha))})
             key += static_cast<char>(b);
         key += run.text;
         key += '\x1f';
