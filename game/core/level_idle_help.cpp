@@ -46,7 +46,9 @@ void LevelScript::ShowIdleHelp() {
             next = static_cast<int>(i);
             break;
         }
-    if (shownHelp_ >= 0 && shownHelp_ != next) {
+    // What is shown stays as it is until another record takes its place.
+    if (next == shownHelp_) return;
+    if (shownHelp_ >= 0) {
         // Several records may point with one indicator (the bag holds three things).
         const Ref<SceneObject>& shown =
             helpIndicatorIDs[static_cast<std::size_t>(shownHelp_)].indicator;
