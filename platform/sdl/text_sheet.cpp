@@ -75,8 +75,26 @@ TextSheet DrawTextSheet(FontSet& fonts, const TextRequest& r) {
             r.boxHeight == 0 || static_cast<int>(sheet.lines.size()) * linePixels <= r.boxHeight;
         return fitsAcross && fitsDown;
     };
-    int smallest = std::max(1, (r.linePixels + 1) / 2);
-    while (!layOut() && linePixels > smallest) --linePixels;
+    // Too big for its box: the largest size from half down that fits, found by halving the
+    // range, since every try lays the text out and may open the font at another size.
+    if (!layOut()) {
+        int lowest = std::max(1, (r.linePixels + 1) / 2);
+        int highest = r.linePixels - 1;
+        int best = lowest;
+        int laidOut = r.linePixels;
+        while (lowest <= highest) {
+            linePixels = lowest + (highest - lowest) / 2;
+            laidOut = linePixels;
+            if (layOut()) {
+                best = linePixels;
+                lowest = linePixels + 1;
+            } else {
+                highest = linePixels - 1;
+            }
+        }
+        linePixels = best;
+        if (laidOut != best) layOut();
+    }
     sheet.linePixels = linePixels;
     if (widest <= 0) return sheet;
 
