@@ -42,9 +42,9 @@ std::string WithoutColorTags(std::string_view text) {
 }
 
 // Each language's own name, as its table gives it.
-std::set<std::string> LanguageOwnNames() {
+std::set<std::string> LanguageOwnNames(const std::vector<std::string>& languages) {
     std::set<std::string> names;
-    for (const std::string& language : LanguageNames())
+    for (const std::string& language : languages)
         if (auto table = ReadLanguageTable(language))
             if (auto name = table->find(std::string(kLanguageNameKey)); name != table->end())
                 names.insert(name->second);
@@ -64,9 +64,10 @@ bool IsNonWord(std::string_view text) {
 }
 
 ObjectCheck MakeVisibleTextCheck() {
-    if (LanguageNames().empty()) return {};
+    const std::vector<std::string> languages = LanguageNames();
+    if (languages.empty()) return {};
     std::optional<std::map<std::string, std::string>> english = ReadLanguageTable(kDefaultLanguage);
-    std::set<std::string> ownNames = LanguageOwnNames();
+    std::set<std::string> ownNames = LanguageOwnNames(languages);
     return [english = std::move(english),
             ownNames = std::move(ownNames)](const SceneObject& object) -> std::vector<std::string> {
         const Text* label = object.GetComponent<Text>();
