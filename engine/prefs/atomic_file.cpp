@@ -1,10 +1,12 @@
 #include "engine/prefs/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ts {
@@ -28,12 +30,18 @@ std::optional<std::string> WriteAll(int fd, const std::filesystem::path& file,
     return std::nullopt;
 }
 
-std::optional<std::string> WriteFlushed(const std::filesystem::path& file, std::string_view bytes) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Failure(file, "open", errno);
-    std::optional<std::string> error = WriteAll(fd, file, bytes);
-    if (!error && ::fsync(fd) != 0) error = Failure(file, "fsync", errno);
-    if (::close(fd) != 0 && !error) error = Failure(file, "close", errno);
+// A file of its own, made fresh: a name planted beforehand (a link to a file elsewhere, say)
+// is never opened, only passed over.
+std::optional<std::string> WriteFlushed(std::filesystem::path& tmp, std::string_view bytes) {
+    std::string name = tmp.string() + "-XXXXXX";
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return Failure(tmp, "create", errno);
+    tmp = name;
+    std::optional<std::string> error;
+    if (::fchmod(fd, 0644) != 0) error = Failure(tmp, "chmod", errno);
+    if (!error) error = WriteAll(fd, tmp, bytes);
+    if (!error && ::fsync(fd) != 0) error = Failure(tmp, "fsync", errno);
+    if (::close(fd) != 0 && !error) error = Failure(tmp, "close", errno);
     return error;
 }
 
@@ -66,6 +74,24 @@ std::optional<std::string> ReplaceFileAtomically(const std::filesystem::path& pa
     }
     SyncFolder(path.parent_path());
     return std::nullopt;
+}
+
+std::optional<std::string> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return Failure(path, "open", errno);
+    std::optional<std::string> error = WriteAll(fd, path, bytes);
+    if (::close(fd) != 0 && !error) error = Failure(path, "close", errno);
+    return error;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = TemporaryFileFor(path).filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name == prefix || (name.starts_with(prefix + "-") && name.size() == prefix.size() + 7))
+            ::unlink(entry.path().c_str());
+    }
 }
 
 }  // namespace ts

@@ -4,7 +4,9 @@
 #include "engine/core/json_fault.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -40,20 +42,44 @@ Json Parse(std::string_view text) {
     }
 }
 
-int ReadInt(const Json& v, const std::string& place) {
-    if (!v.is_number_integer())
-        throw PrefsFormatError(place + ": expected an integer, got " + detail::JsonKind(v));
-    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > std::numeric_limits<int>::max()
-                               : v.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-                                     v.get<std::int64_t>() > std::numeric_limits<int>::max())
-        throw PrefsFormatError(place + ": " + v.dump() + " does not fit in an int");
-    return v.get<int>();
+// The value of one entry, or what is wrong with it, place first.
+struct Entry {
+    std::optional<PrefValue> value;
+    std::string problem;
+};
+
+// The value as the file has it, cut short: a message names it, it does not hold it.
+std::string Shown(const Json& v) {
+    constexpr size_t kLongest = 40;
+    std::string text = v.dump(-1, ' ', true, Json::error_handler_t::replace);
+    return text.size() <= kLongest ? text : text.substr(0, kLongest) + "...";
 }
 
-std::string ReadString(const Json& v, const std::string& place) {
+Entry Bad(const std::string& place, const std::string& what) {
+    return {std::nullopt, place + ": " + what};
+}
+
+Entry ReadInt(const Json& v, const std::string& place) {
+    constexpr auto kMin = std::numeric_limits<int>::min();
+    constexpr auto kMax = std::numeric_limits<int>::max();
+    // Past 64 bits the reader gives a whole number as a double.
+    const bool wholeDouble = v.is_number_float() && std::isfinite(v.get<double>()) &&
+                             std::trunc(v.get<double>()) == v.get<double>();
+    const bool outOfRange = wholeDouble ||
+                            (v.is_number_unsigned() && v.get<std::uint64_t>() > kMax) ||
+                            (v.is_number_integer() && !v.is_number_unsigned() &&
+                             (v.get<std::int64_t>() < kMin || v.get<std::int64_t>() > kMax));
+    if (outOfRange) return Bad(place, Shown(v) + " is out of range for an int");
+    if (!v.is_number_integer())
+        return Bad(place,
+                   "expected an integer, got " + detail::JsonKind(v) + " (" + Shown(v) + ")");
+    return {v.get<int>(), ""};
+}
+
+Entry ReadString(const Json& v, const std::string& place) {
     if (!v.is_string())
-        throw PrefsFormatError(place + ": expected a string, got " + detail::JsonKind(v));
-    return v.get<std::string>();
+        return Bad(place, "expected a string, got " + detail::JsonKind(v) + " (" + Shown(v) + ")");
+    return {v.get<std::string>(), ""};
 }
 
 }  // namespace
@@ -70,29 +96,31 @@ std::string EncodePrefs(const PrefMap& values) {
     return file.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-PrefMap DecodePrefs(std::string_view text) {
+DecodedPrefs DecodePrefs(std::string_view text) {
     Json file = Parse(text);
     if (!file.is_object())
         throw PrefsFormatError("top level: expected an object, got " + detail::JsonKind(file));
-    PrefMap values;
+    DecodedPrefs decoded;
     for (const auto& [section, entries] : file.items()) {
-        if (section != kInts && section != kStrings)
-            throw PrefsFormatError("unknown section \"" + section + "\"");
-        if (!entries.is_object())
-            throw PrefsFormatError(section + ": expected an object, got " +
-                                   detail::JsonKind(entries));
+        if (section != kInts && section != kStrings) {
+            decoded.dropped.push_back("unknown section " + Json(section).dump());
+            continue;
+        }
+        if (!entries.is_object()) {
+            decoded.dropped.push_back(section + ": expected an object, got " +
+                                      detail::JsonKind(entries));
+            continue;
+        }
         for (const auto& [key, v] : entries.items()) {
             std::string place = Place(section, key);
-            PrefValue value;
-            if (section == kInts)
-                value = ReadInt(v, place);
-            else
-                value = ReadString(v, place);
-            if (!values.emplace(key, std::move(value)).second)
-                throw PrefsFormatError(place + ": the key is in both sections");
+            Entry entry = section == kInts ? ReadInt(v, place) : ReadString(v, place);
+            if (!entry.value) decoded.dropped.push_back(std::move(entry.problem));
+            // The sections come in name order, so of a key in both the integer is kept.
+            else if (!decoded.values.emplace(key, std::move(*entry.value)).second)
+                decoded.dropped.push_back(place + ": the key is also in \"" + kInts + "\"");
         }
     }
-    return values;
+    return decoded;
 }
 
 }  // namespace ts

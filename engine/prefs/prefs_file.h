@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace ts {
 
@@ -23,13 +24,21 @@ using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 // 32-bit range, no key in both sections.
 std::string EncodePrefs(const PrefMap& values);
 
-// A file that does not follow that format. The message starts with the place:
-// "line 3, column 14: ..." for broken JSON, or the section and key ("ints[\"Level\"]: ...").
+// A file that cannot be read as a whole: broken JSON ("line 3, column 14: ...") or a top
+// level that is not an object.
 class PrefsFormatError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-PrefMap DecodePrefs(std::string_view text);
+// What a readable file holds. An entry or a section that breaks the format is left out of
+// `values`, so that one bad value costs that value only, and named in `dropped` with what was
+// wrong, place first: "ints[\"Hints\"]: expected an integer, got a number (7.5)".
+struct DecodedPrefs {
+    PrefMap values;
+    std::vector<std::string> dropped;
+};
+
+DecodedPrefs DecodePrefs(std::string_view text);
 
 }  // namespace ts

@@ -43,6 +43,7 @@ PrefsStore::PrefsStore(const std::filesystem::path& dataDir) : file_(dataDir / k
 }
 
 void PrefsStore::Load() {
+    RemoveLeftoverTemporaries(file_);
     std::error_code ec;
     std::filesystem::file_status status = std::filesystem::status(file_, ec);
     if (!std::filesystem::exists(status)) return;
@@ -54,11 +55,15 @@ void PrefsStore::Load() {
         Log::Error("prefs: " + file_.string() + ": cannot be read; starting from defaults");
         return;
     }
+    DecodedPrefs decoded;
     try {
-        values_ = DecodePrefs(text);
+        decoded = DecodePrefs(text);
     } catch (const PrefsFormatError& e) {
         MoveAside(e.what());
+        return;
     }
+    values_ = std::move(decoded.values);
+    if (!decoded.dropped.empty()) KeepAsideWithout(decoded.dropped);
 }
 
 void PrefsStore::MoveAside(const std::string& problem) {
@@ -69,6 +74,20 @@ void PrefsStore::MoveAside(const std::string& problem) {
                              : "moved aside to " + aside.filename().string();
     Log::Error("prefs: " + file_.string() + ": " + problem + "; " + whereTo +
                "; starting from defaults");
+}
+
+// The file stays where it is until the store replaces it, so a crash before that loses
+// nothing; the copy keeps the dropped values for whoever wants them back.
+void PrefsStore::KeepAsideWithout(const std::vector<std::string>& dropped) {
+    std::filesystem::path aside = AsideName(file_);
+    std::error_code ec;
+    std::filesystem::copy_file(file_, aside, ec);
+    std::string kept = ec ? "the file could not be copied aside (" + ec.message() + ")"
+                          : "the file as it was is in " + aside.filename().string();
+    for (const std::string& problem : dropped)
+        Log::Error("prefs: " + file_.string() + ": " + problem +
+                   "; dropped, the game's default is used instead; " + kept);
+    if (!ec) Save();
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/prefs/prefs_file.h"
 
@@ -17,9 +18,11 @@ class PrefsStore {
 
     // Kept in memory only: nothing is read and Save writes nothing.
     PrefsStore() = default;
-    // Reads <dataDir>/prefs.json when there is one. A damaged file is moved aside to
-    // "prefs.json.damaged-<UTC time>", an error naming the file and the place is logged, and
-    // the store starts empty.
+    // Reads <dataDir>/prefs.json when there is one. A file that cannot be read as a whole is
+    // moved aside to "prefs.json.damaged-<UTC time>", an error naming the file and the place
+    // is logged, and the store starts empty. A bad entry or section costs only itself: it is
+    // dropped with one error each, the file as it was is copied aside under that name, and
+    // the rest is kept and saved at once.
     explicit PrefsStore(const std::filesystem::path& dataDir);
 
     int GetInt(std::string_view key, int defaultValue) const;
@@ -40,6 +43,7 @@ class PrefsStore {
   private:
     void Load();
     void MoveAside(const std::string& problem);
+    void KeepAsideWithout(const std::vector<std::string>& dropped);
 
     std::filesystem::path file_;
     PrefMap values_;

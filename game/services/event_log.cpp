@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/prefs/atomic_file.h"
 #include "game/services/game_data_dir.h"
 
 namespace ts {
@@ -11,10 +12,8 @@ void EventLog::Append(const EventLine& line) {
     std::filesystem::path dir = GameDataDir();
     if (dir.empty()) return;
     std::filesystem::path file = dir / kFileName;
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << line.dump() << '\n';
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    if (std::optional<std::string> error = AppendToFile(file, line.dump() + '\n'))
+        throw std::runtime_error("cannot write " + *error);
 }
 
 std::vector<EventLine> EventLog::ReadLines(const std::filesystem::path& dataDir) {

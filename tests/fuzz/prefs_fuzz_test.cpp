@@ -56,14 +56,15 @@ std::string Differences(const PrefsStore& store, const PrefMap& values, const Pr
     return "";
 }
 
-// Opening a damaged prefs file keeps what parses, or moves the file aside untouched with
-// an error naming it and the place, and starts from defaults; either way the store saves
-// and reads back.
+// Opening a damaged prefs file keeps every entry that reads, dropping each bad one with an
+// error and keeping a copy of the file as it was; a file that cannot be read as a whole is
+// moved aside untouched with an error naming it and the place, and the store starts from
+// defaults. Either way the store saves and reads back.
 std::string CheckPrefs(const Mutant& mutant, const PrefMap& original) {
     TempDir dir;
     const std::filesystem::path file = dir / PrefsStore::kFileName;
     WriteText(file, mutant.text);
-    std::optional<PrefMap> readable;
+    std::optional<DecodedPrefs> readable;
     std::string fault;
     try {
         readable = DecodePrefs(mutant.text);
@@ -74,12 +75,21 @@ std::string CheckPrefs(const Mutant& mutant, const PrefMap& original) {
     LogCapture log;
     PrefsStore store(dir.path());
     std::vector<std::filesystem::path> damaged = DamagedFiles(dir.path());
-    if (readable) {
+    if (readable && readable->dropped.empty()) {
         if (!log.Entries().empty()) return "a readable file logged: " + log.Entries()[0].message;
         if (!damaged.empty() || ReadText(file) != mutant.text)
             return "a readable file was moved or changed";
-        if (std::string wrong = Differences(store, *readable, original); !wrong.empty())
-            return "opened differently from how it decodes: " + wrong;
+    } else if (readable) {
+        if (log.Entries().size() != readable->dropped.size())
+            return std::to_string(log.Entries().size()) + " errors for " +
+                   std::to_string(readable->dropped.size()) + " dropped entries";
+        for (size_t i = 0; i < log.Entries().size(); ++i)
+            if (log.Entries()[i].message.find(file.string() + ": " + readable->dropped[i]) ==
+                std::string::npos)
+                return "the error does not name the file and the entry: " +
+                       log.Entries()[i].message;
+        if (damaged.size() != 1 || ReadText(damaged[0]) != mutant.text)
+            return "the file as it was is not kept aside";
     } else {
         if (std::filesystem::exists(file)) return "a damaged file stayed in place";
         if (damaged.size() != 1) return std::to_string(damaged.size()) + " files moved aside";
@@ -89,13 +99,14 @@ std::string CheckPrefs(const Mutant& mutant, const PrefMap& original) {
         const std::string& message = log.Entries()[0].message;
         if (message.find(file.string() + ": " + fault) == std::string::npos)
             return "the error does not name the file and the place (" + fault + "): " + message;
-        if (std::string wrong = Differences(store, {}, original); !wrong.empty())
-            return "did not start from defaults: " + wrong;
     }
+    const PrefMap kept = readable ? readable->values : PrefMap{};
+    if (std::string wrong = Differences(store, kept, original); !wrong.empty())
+        return "opened differently from how it decodes: " + wrong;
 
     store.SetInt("fuzz case", static_cast<int>(mutant.index));
     store.SetString("Language", "French");
-    PrefMap saved = readable.value_or(PrefMap{});
+    PrefMap saved = kept;
     saved.insert_or_assign("fuzz case", static_cast<int>(mutant.index));
     saved.insert_or_assign("Language", std::string("French"));
     if (!store.Save()) return "could not save";
@@ -108,22 +119,22 @@ std::string CheckPrefs(const Mutant& mutant, const PrefMap& original) {
 
 TEST(PrefsFuzzTest, TheStoresOwnFileReadsBack) {
     CorpusFile saved = SavedByTheStore();
-    PrefMap values = DecodePrefs(saved.text);
+    PrefMap values = DecodePrefs(saved.text).values;
     EXPECT_EQ(values.size(), 8u);
     EXPECT_EQ(EncodePrefs(values), saved.text);
 }
 
 TEST(PrefsFuzzTest, DamagedFilesAreKeptOrMovedAsideAndSavingStillWorks) {
     const std::vector<CorpusFile> corpus = {SavedByTheStore()};
-    const PrefMap original = DecodePrefs(corpus[0].text);
+    const PrefMap original = DecodePrefs(corpus[0].text).values;
     FuzzCorpus(kSeed, kCases, corpus,
                [&](const Mutant& mutant) { return CheckPrefs(mutant, original); });
 }
 
 // Files the fuzzing found mishandled, kept so that each stays handled once it is.
-TEST(PrefsFuzzTest, FilesFoundMishandledAreMovedAside) {
+TEST(PrefsFuzzTest, FilesFoundMishandledAreHandled) {
     const std::vector<CorpusFile> corpus = {SavedByTheStore()};
-    const PrefMap original = DecodePrefs(corpus[0].text);
+    const PrefMap original = DecodePrefs(corpus[0].text).values;
     // Floats past the double range, which the JSON reader refuses as out of range rather than
     // as a syntax error.
     const std::string found[] = {

@@ -91,7 +91,7 @@ TEST_F(PrefsStoreTest, ReadsTheDocumentedFormat) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
-TEST_F(PrefsStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
+TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     struct Case {
         const char* what;
         const char* text;
@@ -101,18 +101,6 @@ TEST_F(PrefsStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"truncated", "{\n  \"ints\": {\n    \"Level\": 3,\n    \"Sta", "line 4, column"},
         {"empty", "", "line 1, column 1"},
         {"garbage", "\x89PNG\r\n\x1a\n", "line 1, column 1"},
-        {"string where an int belongs", R"({"ints": {"Level": "3"}})",
-         "ints[\"Level\"]: expected an integer, got a string"},
-        {"fraction where an int belongs", R"({"ints": {"Level": 3.5}})",
-         "ints[\"Level\"]: expected an integer, got a number"},
-        {"int out of range", R"({"ints": {"Level": 4294967296}})",
-         "ints[\"Level\"]: 4294967296 does not fit in an int"},
-        {"int where a string belongs", R"({"strings": {"Language": 1}})",
-         "strings[\"Language\"]: expected a string, got an integer"},
-        {"section not an object", R"({"ints": [1, 2]})", "ints: expected an object, got a list"},
-        {"unknown section", R"({"ints": {}, "floats": {}})", "unknown section \"floats\""},
-        {"key in both sections", R"({"ints": {"Level": 1}, "strings": {"Level": "1"}})",
-         "strings[\"Level\"]: the key is in both sections"},
         {"not an object", R"([1, 2, 3])", "top level: expected an object, got a list"},
     };
     for (const Case& c : cases) {
@@ -143,6 +131,70 @@ TEST_F(PrefsStoreTest, DamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
     }
 }
 
+// One bad value must not cost the player the rest: Level 4 and the language stay.
+TEST_F(PrefsStoreTest, BadEntriesAreDroppedOneByOneAndTheRestIsKept) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"fraction", R"({"ints": {"Level": 4, "Hints": 7.5}, "strings": {"Language": "Arabic"}})",
+         "ints[\"Hints\"]: expected an integer, got a number (7.5)"},
+        {"huge integer",
+         R"({"ints": {"Level": 4, "Hints": 99999999999999999999}, "strings": {"Language": "Arabic"}})",
+         "ints[\"Hints\"]: 1e+20 is out of range for an int"},
+        {"past 32 bits",
+         R"({"ints": {"Level": 4, "Hints": 4294967296}, "strings": {"Language": "Arabic"}})",
+         "ints[\"Hints\"]: 4294967296 is out of range for an int"},
+        {"string for an int",
+         R"({"ints": {"Level": 4, "Hints": "4"}, "strings": {"Language": "Arabic"}})",
+         "ints[\"Hints\"]: expected an integer, got a string (\"4\")"},
+        {"boolean", R"({"ints": {"Level": 4, "Hints": true}, "strings": {"Language": "Arabic"}})",
+         "ints[\"Hints\"]: expected an integer, got a bool (true)"},
+        {"int for a string",
+         R"({"ints": {"Level": 4}, "strings": {"Language": "Arabic", "Hints": 1}})",
+         "strings[\"Hints\"]: expected a string, got an integer (1)"},
+        {"unknown section",
+         R"({"floats": {"Hints": 1.5}, "ints": {"Level": 4}, "strings": {"Language": "Arabic"}})",
+         "unknown section \"floats\""},
+        {"section not an object", R"({"ints": {"Level": 4}, "strings": [1, 2]})",
+         "strings: expected an object, got a list"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& aside : AsideFiles()) std::filesystem::remove(aside);
+        log.Clear();
+        const std::string text = c.text;
+        WriteText(File(), text);
+
+        PrefsStore store(dir.path());
+
+        EXPECT_EQ(store.GetInt("Level", 0), 4);
+        EXPECT_EQ(store.GetInt("Hints", -1), -1);
+        ASSERT_EQ(log.Entries().size(), 1u);
+        const std::string& message = log.Entries()[0].message;
+        EXPECT_NE(message.find(File().string() + ": " + c.problem), std::string::npos) << message;
+        EXPECT_NE(message.find("default"), std::string::npos) << message;
+        std::vector<std::filesystem::path> aside = AsideFiles();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadText(aside[0]), text) << "the file as it was must be kept";
+        EXPECT_NE(message.find(aside[0].filename().string()), std::string::npos) << message;
+        // Saved without the bad entry at once, so the next run reads it cleanly.
+        PrefsStore next(dir.path());
+        EXPECT_EQ(next.GetInt("Level", 0), 4);
+        EXPECT_EQ(log.Entries().size(), 1u);
+    }
+}
+
+TEST_F(PrefsStoreTest, KeyInBothSectionsKeepsTheInteger) {
+    WriteText(File(), R"({"ints": {"Level": 3}, "strings": {"Level": "9", "Language": "German"}})");
+    PrefsStore store(dir.path());
+    EXPECT_EQ(store.GetInt("Level", 0), 3);
+    EXPECT_EQ(store.GetString("Language", ""), "German");
+    EXPECT_TRUE(log.Contains("strings[\"Level\"]: the key is also in \"ints\"", LogLevel::Error));
+}
+
 TEST_F(PrefsStoreTest, DamagedFilesOfTheSameSecondAreAllKept) {
     for (int i = 0; i < 3; ++i) {
         WriteText(File(), "broken " + std::to_string(i));
@@ -157,16 +209,57 @@ TEST_F(PrefsStoreTest, LeftoverTemporaryFromACrashedSaveLosesNothing) {
         store.SetInt("Level", 6);
         ASSERT_TRUE(store.Save());
     }
-    // What a save cut off after half its bytes leaves behind.
-    WriteText(TemporaryFileFor(File()), "{\n  \"ints\": {\n    \"Level\": 7,\n    \"St");
+    // What saves cut off after half their bytes leave behind, under the old and the new names.
+    const std::filesystem::path leftovers[] = {TemporaryFileFor(File()),
+                                               dir / "prefs.json.tmp-a1B2c3"};
+    for (const auto& leftover : leftovers)
+        WriteText(leftover, "{\n  \"ints\": {\n    \"Level\": 7,\n    \"St");
 
     PrefsStore store(dir.path());
     EXPECT_EQ(store.GetInt("Level", 0), 6);
     EXPECT_TRUE(log.Entries().empty());
+    for (const auto& leftover : leftovers) EXPECT_FALSE(std::filesystem::exists(leftover));
     store.SetInt("Level", 8);
     ASSERT_TRUE(store.Save());
-    EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(File())));
     EXPECT_EQ(PrefsStore(dir.path()).GetInt("Level", 0), 8);
+}
+
+// A link planted where the save writes must not make it write anywhere else.
+TEST_F(PrefsStoreTest, SaveNeverWritesThroughAPlantedLink) {
+    TempDir outside;
+    const std::filesystem::path victim = outside / "victim.txt";
+    WriteText(victim, "keep me");
+    std::filesystem::create_symlink(victim, TemporaryFileFor(File()));
+    for (const char* suffix : {"-AAAAAA", "-XXXXXX"})
+        std::filesystem::create_symlink(victim, TemporaryFileFor(File()).string() + suffix);
+
+    PrefsStore store(dir.path());
+    store.SetInt("Level", 5);
+    ASSERT_TRUE(store.Save());
+    std::filesystem::create_symlink(victim, TemporaryFileFor(File()));
+    store.SetInt("Level", 6);
+    ASSERT_TRUE(store.Save());
+
+    EXPECT_EQ(ReadText(victim), "keep me");
+    EXPECT_EQ(PrefsStore(dir.path()).GetInt("Level", 0), 6);
+}
+
+TEST_F(PrefsStoreTest, AppendingRefusesALinkInThePlaceOfTheFile) {
+    TempDir outside;
+    const std::filesystem::path victim = outside / "victim.txt";
+    WriteText(victim, "keep me");
+    const std::filesystem::path log = dir / "events.jsonl";
+    std::filesystem::create_symlink(victim, log);
+
+    std::optional<std::string> error = AppendToFile(log, "{}\n");
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find(log.string()), std::string::npos) << *error;
+    EXPECT_EQ(ReadText(victim), "keep me");
+    std::filesystem::remove(log);
+    EXPECT_FALSE(AppendToFile(log, "{}\n").has_value());
+    EXPECT_FALSE(AppendToFile(log, "{}\n").has_value());
+    EXPECT_EQ(ReadText(log), "{}\n{}\n");
 }
 
 TEST_F(PrefsStoreTest, SaveThatFailsHalfwayKeepsThePreviousFile) {
@@ -192,7 +285,8 @@ TEST_F(PrefsStoreTest, SaveThatFailsHalfwayKeepsThePreviousFile) {
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadText(File()), before);
-    EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(File())));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "the cut-off temporary must be removed";
     EXPECT_TRUE(log.Contains("cannot save " + File().string(), LogLevel::Error));
     EXPECT_EQ(PrefsStore(dir.path()).GetInt("Level", 0), 2);
 }
