@@ -1,11 +1,18 @@
 #include "game/core/progress.h"
 
+#include <algorithm>
+
 #include "engine/resources/resources.h"
 #include "game/core/level_events.h"
 
 namespace ts {
 
+Progress WithinList(Progress progress, int levelCount) {
+    return {LevelIndexIn(progress.level, levelCount), std::clamp(progress.stage, 0, levelCount)};
+}
+
 Progress AfterCompletion(Progress now, int levelCount) {
+    now = WithinList(now, levelCount);
     Progress next = now;
     if (now.level == now.stage) {
         next.level = now.level + 1;
@@ -36,8 +43,11 @@ bool HasLevelTemplate(const std::vector<std::string>& levelsNames, int index) {
 
 bool StoredLevelHasTemplate(const std::vector<std::string>& levelsNames) {
     if (levelsNames.empty()) return false;
-    return HasLevelTemplate(levelsNames,
-                            LevelIndexIn(StoredLevel(), static_cast<int>(levelsNames.size())));
+    return HasLevelTemplate(levelsNames, StoredLevelIn(static_cast<int>(levelsNames.size())));
+}
+
+int StoredLevelIn(int levelCount) {
+    return levelCount > 0 ? LevelIndexIn(StoredLevel(), levelCount) : 0;
 }
 
 }  // namespace ts

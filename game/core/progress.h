@@ -16,8 +16,14 @@ struct Progress {
 // The progress once `now.level` is completed (won, or skipped after a video) in a list of
 // `levelCount` levels. The frontier level moves both on; a replay below the frontier moves
 // only the level on; a level above the frontier (unlocked early) sends the player back to
-// the frontier. "Level" wraps to 0 past the last level; "Stage" never wraps.
+// the frontier. "Level" wraps to 0 past the last level; "Stage" never wraps. `now` is taken
+// within the list first (see WithinList).
 Progress AfterCompletion(Progress now, int levelCount);
+
+// `progress` within a list of `levelCount` levels (levelCount > 0): "Level" folded as
+// LevelIndexIn folds it, "Stage" at most every level completed (0..levelCount), so that no
+// stored value, however damaged, overflows the progression.
+Progress WithinList(Progress progress, int levelCount);
 
 // A stored "Level" folded into a list of `levelCount` levels (levelCount > 0). Negative
 // values fold too, so a damaged store still picks a level of the list.
@@ -37,5 +43,9 @@ bool HasLevelTemplate(const std::vector<std::string>& levelsNames, int index);
 // Whether the slot that the stored "Level" picks (folded as the play scene folds it) has
 // its template; false for an empty list.
 bool StoredLevelHasTemplate(const std::vector<std::string>& levelsNames);
+
+// The index in a list of `levelCount` levels that the stored "Level" picks, folded as the
+// play scene folds it; 0 for an empty list.
+int StoredLevelIn(int levelCount);
 
 }  // namespace ts

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/describe.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/text.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager_vellom.h"
+#include "game/core/hint_wallet.h"
 #include "game/core/level_events.h"
 #include "game/core/object_groups.h"
 #include "game/hud/hint_text.h"
@@ -18,38 +18,22 @@
 
 namespace ts {
 
-namespace {
-
-const char* const kWalletKey = "Hints";
-
-}  // namespace
-
-int HintsManager::Wallet() {
-    return Prefs::GetInt(kWalletKey, 0);
-}
-
-void HintsManager::SetWallet(int hints) {
-    Prefs::SetInt(kWalletKey, hints);
-    // Hints are bought with videos; a crash right after must not lose them.
-    Prefs::Save();
-}
-
 void HintsManager::OnFirstFrame() {
     ChangeHintsTexts();
 }
 
 void HintsManager::AddHints(int addedHintsNumber) {
-    SetWallet(Wallet() + addedHintsNumber);
+    AddToHintWallet(addedHintsNumber);
     ChangeHintsTexts();
 }
 
 void HintsManager::SubttractHints(int subtractedHintsNumber) {
-    SetWallet(Wallet() - subtractedHintsNumber);
+    AddToHintWallet(-subtractedHintsNumber);
     ChangeHintsTexts();
 }
 
 void HintsManager::ChangeHintsTexts() {
-    std::string count = "x" + std::to_string(Wallet());
+    std::string count = "x" + std::to_string(HintWallet());
     for (const Ref<Text>& label : allHintsText)
         if (label) label->text = count;
 }
@@ -62,7 +46,7 @@ void HintsManager::HideHintButtons() {
 void HintsManager::HintBtnStatus() {
     HideHintButtons();
     if (isPromptOpen || isAnsweredOpen) return;
-    if (Wallet() <= 0)
+    if (HintWallet() <= 0)
         SetActive(hintsBtnVideoObj, true);
     else
         SetActive(hintsBtnBulbObj, true);
@@ -90,7 +74,7 @@ void HintsManager::GetSingleHint() {
             _GetSingleHint();
             return;
         }
-        if (Wallet() <= 0) {
+        if (HintWallet() <= 0) {
             ShowRewardedVideo(*this, &HintsManager::_Get3xHint);
             return;
         }

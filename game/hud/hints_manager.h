@@ -29,9 +29,6 @@ class HintsManager : public AbstractSingleton<HintsManager> {
     Ref<HintText> currentPrompt;
     std::vector<Ref<SpriteMask>> allMaskes;
 
-    // Hints owned, as stored.
-    static int Wallet();
-
     void OnFirstFrame() override;
 
     void AddHints(int addedHintsNumber);
@@ -48,7 +45,6 @@ class HintsManager : public AbstractSingleton<HintsManager> {
     static void Describe(Describer<HintsManager>& d);
 
   private:
-    static void SetWallet(int hints);
     std::vector<HintText*> Lines() const;
     // The line a single hint shows: the open prompt while unsolved, else the first unsolved line.
     // Null when every line is solved.

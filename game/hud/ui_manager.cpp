@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_events.h"
 #include "game/core/object_groups.h"
+#include "game/core/progress.h"
 #include "game/display/off_panel_animation.h"
 #include "game/hud/level_timer.h"
 #include "game/hud/number_format.h"
@@ -62,6 +63,11 @@ bool AsksForReview(int levelIndex) {
 void PlayShared(AudioClipPtr SoundManagerVellom::*clip) {
     SoundManagerVellom& sound = *SoundManagerVellom::Instance();
     sound.PlayClip(sound.*clip, true, 1);
+}
+
+// The level just played, as the play scene picked it from the stored "Level".
+int PlayedLevel() {
+    return StoredLevelIn(static_cast<int>(GameManager::Instance()->levelsNames.size()));
 }
 
 }  // namespace
@@ -156,7 +162,7 @@ void UIManager::ShowLevelLoseScreen(float wait) {
 }
 
 Sequence UIManager::_ShowLevelWinScreen(float wait) {
-    int level = StoredLevel();
+    int level = PlayedLevel();
     SetIcon(win_Level_Icon, allLevelsEndScreenIcons, level);
     CheckLevelText(win_Level_Text.get(), level);
     co_await Wait(std::max(wait - 1.0f, 0.0f));
@@ -174,7 +180,7 @@ Sequence UIManager::_ShowLevelWinScreen(float wait) {
 }
 
 Sequence UIManager::_ShowLevelLoseScreen(float wait) {
-    int level = StoredLevel();
+    int level = PlayedLevel();
     SetIcon(lose_Level_Icon, allLevelsIcons, level);
     CheckLevelText(lose_Level_Text.get(), level);
     GA_Aanalytics::GA_LevelFailEvent(LevelEventName(level));

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
 #include "game/audio/sound_manager_vellom.h"
+#include "game/core/hint_wallet.h"
 #include "game/menu/level_selection.h"
 #include "game/menu/reward_clock.h"
 #include "game/services/ga_aanalytics.h"
@@ -38,14 +39,13 @@ void BonusManager::CheckButtonStatus() {
 }
 
 void BonusManager::ChangeHintsTexts() {
-    const std::string wallet = "x" + std::to_string(Prefs::GetInt("Hints", 0));
+    const std::string wallet = "x" + std::to_string(HintWallet());
     for (const Ref<Text>& label : allHintsText)
         if (label) label->text = wallet;
 }
 
 void BonusManager::AddHints(int addedHintsNumber) {
-    Prefs::SetInt("Hints", Prefs::GetInt("Hints", 0) + addedHintsNumber);
-    Prefs::Save();
+    AddToHintWallet(addedHintsNumber);
     ChangeHintsTexts();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -29,6 +31,26 @@ TEST(ProgressTest, CompletingALevelMovesLevelAndStageAsTheFrontierRuleSays) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(AfterCompletion(c.before, c.levelCount), c.after) << c.what;
+}
+
+// Stored values from an edited or damaged file once overflowed the progression.
+TEST(ProgressTest, ProgressOutsideTheListIsTakenWithinItBeforeItMoves) {
+    struct Case {
+        const char* what;
+        Progress before;
+        Progress within;
+        Progress after;
+    };
+    const Case cases[] = {
+        {"both at the largest int", {INT_MAX, INT_MAX}, {21, 37}, {22, 37}},
+        {"both negative", {-3, INT_MIN}, {34, 0}, {0, 0}},
+        {"a level past the list below the frontier", {50, 37}, {13, 37}, {14, 37}},
+        {"already within", {4, 9}, {4, 9}, {5, 9}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithinList(c.before, 37), c.within) << c.what;
+        EXPECT_EQ(AfterCompletion(c.before, 37), c.after) << c.what;
+    }
 }
 
 TEST(ProgressTest, AStoredLevelFoldsIntoTheList) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -83,6 +85,18 @@ TEST_F(ResultScreens, TheWinScreenShowsTheLevelJustWon) {
     EXPECT_EQ(Label("/Hud/WinScreen/Level"), "Level 4");
     EXPECT_EQ(Prefs::GetInt("Level", 0), 4);
     EXPECT_EQ(Prefs::GetInt("Stage", 0), 7);
+}
+
+// The largest int, as a damaged file may hold, once overflowed both the text and the
+// progression; the level played is the one the stored value folds to.
+TEST_F(ResultScreens, AStoredLevelPastTheListShowsAndMovesOnFromTheLevelPlayed) {
+    Prefs::SetInt("Stage", INT_MAX);
+    LoadHud(INT_MAX);
+    Ui().ShowLevelWinScreen(1);
+    Run(1.1);
+    EXPECT_EQ(Label("/Hud/WinScreen/Level"), "Level 22");
+    EXPECT_EQ(Prefs::GetInt("Level", 0), 22);
+    EXPECT_EQ(Prefs::GetInt("Stage", 0), 37);
 }
 
 TEST_F(ResultScreens, TheLoseScreenReportsTheFailureAndKeepsTheProgress) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <chrono>
 #include <string>
 
 #include "engine/app/application.h"
+#include "game/core/hint_wallet.h"
 #include "game/menu/reward_clock.h"
 #include "menu_scene.h"
 #include "platform/headless/headless_device.h"
@@ -173,6 +176,30 @@ TEST_F(HintBonus, GivesThreeHintsOnceADayHoweverOftenItsPanelOpens) {
     OpenPanel(kBonusOff);
     EXPECT_FALSE(Interactable(kClaimButton));
     EXPECT_EQ(Prefs::GetInt("Hints"), 5);
+}
+
+// A wallet at the largest int once turned negative on a claim; one below zero showed so.
+TEST_F(HintBonus, AStoredWalletOutOfRangeIsReadWithinItAndAClaimSaturates) {
+    struct Case {
+        int stored, shown, afterClaim;
+    };
+    const Case cases[] = {
+        {INT_MAX, kMostHints, kMostHints},
+        {kMostHints - 1, kMostHints - 1, kMostHints},
+        {-5, 0, 3},
+        {INT_MIN, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Prefs::DeleteAll();
+        Prefs::SetInt("Hints", c.stored);
+        LoadMenuAndSettle();
+        OpenPanel(kBonusOn);
+        EXPECT_EQ(game.TextOf(kWalletCount), "x" + std::to_string(c.shown));
+        Claim();
+        EXPECT_EQ(Prefs::GetInt("Hints"), c.afterClaim);
+        EXPECT_EQ(game.TextOf(kWalletCount), "x" + std::to_string(c.afterClaim));
+    }
 }
 
 TEST_F(HintBonus, IsThereAgainADayAfterItWasClaimed) {
