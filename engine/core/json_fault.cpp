@@ -52,4 +52,47 @@ JsonFault FaultOf(std::string_view text, const Json::exception& error, bool igno
     return fault;
 }
 
+std::optional<std::size_t> NestingTooDeepAt(std::string_view text, bool ignoreComments) {
+    enum class In { Value, String, LineComment, BlockComment } in = In::Value;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        switch (in) {
+            case In::String:
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    in = In::Value;
+                break;
+            case In::LineComment:
+                if (c == '\n') in = In::Value;
+                break;
+            case In::BlockComment:
+                if (c == '*' && next == '/') {
+                    in = In::Value;
+                    ++i;
+                }
+                break;
+            case In::Value:
+                if (c == '"') {
+                    in = In::String;
+                } else if (ignoreComments && c == '/' && (next == '/' || next == '*')) {
+                    in = next == '/' ? In::LineComment : In::BlockComment;
+                    ++i;
+                } else if (c == '[' || c == '{') {
+                    if (++depth > kDeepestJsonNesting) return i;
+                } else if (c == ']' || c == '}') {
+                    --depth;
+                }
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string TooDeepReason() {
+    return "nested deeper than " + std::to_string(kDeepestJsonNesting) + " levels";
+}
+
 }  // namespace ts

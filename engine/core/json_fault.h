@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,18 @@ struct JsonFault {
 
 // `error` is what Json::parse(text, nullptr, true, ignoreComments) threw.
 JsonFault FaultOf(std::string_view text, const Json::exception& error, bool ignoreComments);
+
+// Code that walks a JSON value (copying, printing, building scene objects from it) calls
+// itself once per level, so a text nested deep enough would run it out of stack. No file of
+// the game comes near this; a text past it is refused before it is parsed.
+inline constexpr int kDeepestJsonNesting = 200;
+
+// Where the first bracket that opens a level past kDeepestJsonNesting stands in `text`
+// (brackets in strings and, with `ignoreComments`, in comments do not count); nothing when
+// the text stays within.
+std::optional<std::size_t> NestingTooDeepAt(std::string_view text, bool ignoreComments);
+
+// The words of the error for such a text.
+std::string TooDeepReason();
 
 }  // namespace ts

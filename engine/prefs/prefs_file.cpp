@@ -34,6 +34,8 @@ std::string PositionOf(std::string_view text, size_t bytesRead) {
 }
 
 Json Parse(std::string_view text) {
+    if (std::optional<size_t> tooDeep = NestingTooDeepAt(text, false))
+        throw PrefsFormatError(PositionOf(text, *tooDeep + 1) + ": " + TooDeepReason());
     try {
         return Json::parse(text);
     } catch (const Json::exception& e) {

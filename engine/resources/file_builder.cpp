@@ -125,8 +125,13 @@ SceneObject& FileBuilder::BuildObject(const Json& object, Transform* parent,
     if (auto children = object.find("children"); children != object.end()) {
         if (!children->is_array())
             Fail(path, "children", "expected a list, got " + detail::JsonKind(*children));
+        if (!children->empty() && depth_ + 1 >= kDeepestObject)
+            Fail(path, "children",
+                 "nested deeper than " + std::to_string(kDeepestObject) + " objects");
+        ++depth_;
         for (size_t i = 0; i < children->size(); ++i)
             BuildObject((*children)[i], &o.transform(), path, Indexed("", i), false, false);
+        --depth_;
     }
     return o;
 }

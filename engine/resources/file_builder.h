@@ -122,6 +122,10 @@ class FileBuilder : public LoadContext {
     std::vector<DeferredRead> deferred_;
     // Reads that Unresolved::Skip passed over: the object and the field.
     std::set<std::pair<const SceneObject*, std::string>> skipped_;
+    // How many objects deep the one being built sits, includes counted; building calls
+    // itself per level, so a limit keeps a hostile file from running it out of stack.
+    static constexpr int kDeepestObject = 64;
+    int depth_ = 0;
     std::vector<std::string> includeChain_;  // the templates being spliced, outermost first
     bool missedReference_ = false;           // the last Resolve found nothing
     SceneObject* current_ = nullptr;

@@ -38,6 +38,11 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
 }
 
 Json ParseJson(std::string_view text, const std::string& file) {
+    if (std::optional<size_t> tooDeep = NestingTooDeepAt(text, true)) {
+        TextPosition at = PositionAt(text, *tooDeep);
+        throw SceneDataError(file + ":" + std::to_string(at.line) + ":" +
+                             std::to_string(at.column) + ": " + TooDeepReason());
+    }
     try {
         return Json::parse(text, nullptr, true, true);
     } catch (const Json::exception& e) {

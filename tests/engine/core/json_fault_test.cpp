@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/json_fault.h"
@@ -34,6 +35,30 @@ TEST(JsonFault, PlacesSyntaxErrorsAndOverflowingNumbersAtTheirByte) {
             EXPECT_EQ(fault.reason.find("[json.exception"), std::string::npos) << fault.reason;
         }
     }
+}
+
+// Only brackets that open a level count: not those in strings (escaped quotes included)
+// or, where comments are allowed, in comments.
+TEST(JsonFault, FindsTheBracketThatNestsTooDeep) {
+    const std::string deepest(kDeepestJsonNesting, '[');
+    struct Case {
+        const char* what;
+        std::string text;
+        bool comments;
+        std::optional<std::size_t> at;
+    };
+    const Case cases[] = {
+        {"at the limit", deepest, false, std::nullopt},
+        {"one past it", deepest + "[", false, deepest.size()},
+        {"closed levels do not add up", "[[]]" + deepest + "]", false, std::nullopt},
+        {"in a string", deepest + R"("[\"[")", false, std::nullopt},
+        {"after a string", deepest + R"("\\"[)", false, deepest.size() + 4},
+        {"in a line comment", deepest + "// [\n", true, std::nullopt},
+        {"in a block comment", deepest + "/* [ */", true, std::nullopt},
+        {"a comment where comments are not allowed", deepest + "/*[", false, deepest.size() + 2},
+        {"past a comment", deepest + "/* */{", true, deepest.size() + 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NestingTooDeepAt(c.text, c.comments), c.at) << c.what;
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST_F(PrefsStoreTest, ReadsTheDocumentedFormat) {
 }
 
 TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
+    const std::string tooDeep = R"({"ints": )" + std::string(100000, '[');
     struct Case {
         const char* what;
         const char* text;
@@ -102,6 +103,7 @@ TEST_F(PrefsStoreTest, UnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
         {"empty", "", "line 1, column 1"},
         {"garbage", "\x89PNG\r\n\x1a\n", "line 1, column 1"},
         {"not an object", R"([1, 2, 3])", "top level: expected an object, got a list"},
+        {"nested too deep", tooDeep.c_str(), "line 1, column 209: nested deeper than 200 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -119,6 +119,27 @@ TEST_F(LoadErrorsTest, FaultsNameFileObjectAndFieldAndLeaveNothingBehind) {
     EXPECT_EQ(engine.activeScene().roots.size(), 1u);
 }
 
+// Text that nests objects `depth` deep: /A/A/A...
+std::string NestedObjects(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "A", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+// Such files once ran the builder out of stack: they must fail like any other bad file.
+TEST_F(LoadErrorsTest, NestingTooDeepIsRefusedWithThePlace) {
+    std::string file = (scratch.path() / "scenes/Bad.json").string();
+    std::string objectPath;
+    for (int i = 0; i < 64; ++i) objectPath += "/A";
+    EXPECT_EQ(LoadError(NestedObjects(65)),
+              file + ": " + objectPath + ": children: nested deeper than 64 objects");
+    EXPECT_EQ(LoadError(R"({"objects": [{"name": "A", "x": )" + std::string(100000, '[')),
+              file + ":1:230: nested deeper than 200 levels");
+    EXPECT_EQ(LiveObjects(engine), 1);
+    EXPECT_EQ(LoadError(NestedObjects(64)), "");
+}
+
 // The way around the rule above: a helper object carries the second player and names
 // the object it moves as its target.
 TEST_F(LoadErrorsTest, PlayersThatCodeReachesEachSitOnAnObjectOfTheirOwn) {
