@@ -271,6 +271,10 @@ std::vector<ScenarioStep> ParseScenario(std::string_view text, const std::string
 
 std::vector<ScenarioStep> ParseScenarioFile(const std::filesystem::path& path,
                                             const ScenarioCommandTable& commands) {
+    // A folder opens as an empty stream on Linux and would pass as a scenario with no step.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw ScenarioError(path.string() + ": a folder, not a scenario file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ScenarioError(path.string() + ": cannot read the scenario");
     std::ostringstream text;

@@ -52,6 +52,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 else
                     line.screenshotOnQuit = given;
             }
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw std::invalid_argument("unknown option " + arg);
         } else if (line.command.empty()) {

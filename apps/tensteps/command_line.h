@@ -19,6 +19,7 @@ struct CommandLine {
     std::vector<std::filesystem::path> assetRoots;
     std::filesystem::path dataDir;
     std::optional<std::filesystem::path> levelScenarios;
+    bool help = false;  // --help or -h: the usage, and nothing else
 
     std::string scene;
     std::uint64_t frameLimit = 0;

@@ -75,6 +75,12 @@ int Validate(const ts::CommandLine& line) {
     }
     std::vector<std::filesystem::path> roots =
         line.assetRoots.empty() ? ts::Resources::DefaultRoots() : line.assetRoots;
+    // An asset folder that is not there holds nothing to find fault with, which is no pass.
+    for (const std::filesystem::path& root : roots)
+        if (!std::filesystem::is_directory(root)) {
+            std::cerr << "tensteps validate: " << root.string() << ": no such folder\n";
+            return 1;
+        }
     ts::GameValidation result = ts::ValidateGame(roots, scenarios);
     for (const std::string& fault : result.faults) std::cerr << fault << '\n';
     if (!result.faults.empty()) return 1;
@@ -114,6 +120,10 @@ int main(int argc, char** argv) {
     ts::GameScenarioExtension game;
     std::vector<ts::ScenarioExtension*> extensions{&game};
 
+    if (line.help) {
+        std::cout << kUsage;
+        return 0;
+    }
     if (line.command.empty()) return ts::PlayInWindow(line, std::cerr);
     if (line.command == "run") return Run(line, extensions);
     if (line.command == "snapshot") return Snapshot(line, extensions);

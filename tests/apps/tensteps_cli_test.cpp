@@ -96,6 +96,21 @@ TEST_F(TenstepsCommand, RunsAScenarioAndReportsItsFailures) {
     Outcome missing = Tensteps("run '" + (dir / "none.scn").string() + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("cannot read the scenario"), std::string::npos) << missing.output;
+
+    // A folder once passed as a scenario with no step.
+    Outcome folder = Tensteps("run '" + dir.string() + "'");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_NE(folder.output.find(dir.string() + ": a folder, not a scenario file"),
+              std::string::npos)
+        << folder.output;
+}
+
+TEST_F(TenstepsCommand, HelpShowsTheUsageAndSucceeds) {
+    for (const char* option : {"--help", "-h"}) {
+        Outcome help = Tensteps(option);
+        EXPECT_EQ(help.status, 0) << option;
+        EXPECT_TRUE(help.output.starts_with("usage: tensteps run FILE.scn")) << help.output;
+    }
 }
 
 TEST_F(TenstepsCommand, KeepsPrefsInTheDataDirectoryGiven) {
@@ -117,6 +132,12 @@ TEST_F(TenstepsCommand, ValidatesAssetRoots) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.output.find("Broken.json"), std::string::npos) << bad.output;
     EXPECT_NE(bad.output.find("NoSuchScript"), std::string::npos) << bad.output;
+
+    // A folder that is not there once passed as valid, having nothing in it to fault.
+    const std::string nowhere = (dir / "nowhere").string();
+    Outcome none = Tensteps("validate --assets '" + nowhere + "'");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.output.find(nowhere + ": no such folder"), std::string::npos) << none.output;
 }
 
 // The shipped game as the build knows it: its assets and the level scenarios of its source
