@@ -47,6 +47,10 @@ std::string BadNumber(const ScenarioToken& token, const std::string& why = "") {
     return why.empty() ? message : message + " (" + why + ")";
 }
 
+// The clock keeps nanoseconds in 64 bits, about 292 years either way of 1970: a century is
+// more than any timed reward needs and keeps every offset, and a few of them, within it.
+constexpr double kLongestClockOffset = 100 * 365.25 * 24 * 3600;
+
 // "+25h" → 90000 seconds; the sign is optional.
 std::optional<double> ParseClockOffset(const ScenarioToken& token) {
     if (token.quoted || token.text.size() < 2) return std::nullopt;
@@ -73,7 +77,8 @@ std::optional<double> ParseClockOffset(const ScenarioToken& token) {
     if (digits.empty() || digits.front() == '+' || digits.front() == '-') return std::nullopt;
     double amount = 0;
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
-    if (ec != std::errc() || ptr != digits.data() + digits.size() || !std::isfinite(amount))
+    if (ec != std::errc() || ptr != digits.data() + digits.size() || !std::isfinite(amount) ||
+        amount * unit > kLongestClockOffset)
         return std::nullopt;
     return sign * amount * unit;
 }
@@ -131,7 +136,7 @@ std::string ConvertSingle(const ScenarioParam& param, const ScenarioToken& token
             auto seconds = ParseClockOffset(token);
             if (!seconds)
                 return "bad clock offset " + Quote(token.text) +
-                       " (write it like +25h, +30m, +10s or -2h)";
+                       " (write it like +25h, +30m, +10s or -2h, at most 876600h either way)";
             out.kind = ScenarioArg::Kind::Number;
             out.number = *seconds;
             return "";

@@ -181,6 +181,10 @@ TEST(ScenarioParser, NamesTheLineAndTheFault) {
         {"clock +25", "t.scn:1: bad clock offset \"+25\""},
         {"clock +h", "t.scn:1: bad clock offset \"+h\""},
         {"clock +-2h", "t.scn:1: bad clock offset \"+-2h\""},
+        // Past the clock's range these once overflowed it or stored a stamp centuries back.
+        {"clock +876600h", ""},
+        {"clock +2562047h", "t.scn:1: bad clock offset \"+2562047h\""},
+        {"clock -1e300h", "t.scn:1: bad clock offset \"-1e300h\""},
         {"expect text Count 3", "t.scn:1: \"TEXT\" must be a quoted string, got 3"},
         {"expect log Level_Complete", "t.scn:1: \"TEXT\" must be a quoted string"},
         {"tap \"\"", "t.scn:1: TARGET is empty"},
