@@ -1,5 +1,6 @@
 #include "game/localization/language_tables.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -43,6 +44,11 @@ std::optional<std::map<std::string, std::string>> ReadLanguageTable(std::string_
     }
 }
 
+bool IsShippedLanguage(std::string_view language) {
+    const std::vector<std::string> names = LanguageNames();
+    return std::find(names.begin(), names.end(), language) != names.end();
+}
+
 std::vector<std::string> LanguageNames() {
     std::set<std::string> names;
     for (const std::filesystem::path& root : Resources::Roots()) {
@@ -71,7 +77,7 @@ std::vector<std::string> CheckLanguageTable(const std::string& resourcePath, con
     } catch (const LoadError& e) {
         return {e.what()};
     }
-    std::vector<std::string> problems;
+    std::vector<std::string> problems = data.skipped;
     std::unordered_map<std::string, size_t> firstIndex;
     for (size_t i = 0; i < data.items.size(); ++i) {
         auto [seen, fresh] = firstIndex.emplace(data.items[i].key, i);

@@ -29,6 +29,9 @@ std::string LanguageTableFile(std::string_view language);
 std::optional<std::map<std::string, std::string>> ReadLanguageTable(std::string_view language);
 // The languages whose tables lie in the asset roots, sorted.
 std::vector<std::string> LanguageNames();
+// Whether `language` is among them. Only such a name may pick a table: a stored name is
+// outside input, and anything else would be taken as a path.
+bool IsShippedLanguage(std::string_view language);
 
 // What the validator reports about one table (`resourcePath` is "Languages/<language>"):
 // its shape, keys given twice, and every key of the English table it lacks, since a

@@ -6,11 +6,18 @@ namespace ts {
 
 namespace {
 
-std::string ReadString(const Json& item, const char* member, const std::string& place) {
+// The member's text, or what is wrong with it in `problem`.
+std::string ReadString(const Json& item, const char* member, const std::string& place,
+                       std::string& problem) {
     auto it = item.find(member);
-    if (it == item.end()) throw LoadError(place + ": \"" + member + "\" is missing");
-    if (!it->is_string())
-        throw LoadError(place + "." + member + ": expected a string, got " + detail::JsonKind(*it));
+    if (it == item.end()) {
+        problem = place + ": \"" + member + "\" is missing";
+        return "";
+    }
+    if (!it->is_string()) {
+        problem = place + "." + member + ": expected a string, got " + detail::JsonKind(*it);
+        return "";
+    }
     return it->get<std::string>();
 }
 
@@ -28,9 +35,17 @@ LocalizationData LocalizationData::FromJson(const Json& table) {
     for (size_t i = 0; i < items->size(); ++i) {
         const Json& item = (*items)[i];
         std::string place = "items[" + std::to_string(i) + "]";
-        if (!item.is_object())
-            throw LoadError(place + ": expected an object, got " + detail::JsonKind(item));
-        data.items.push_back({ReadString(item, "key", place), ReadString(item, "value", place)});
+        if (!item.is_object()) {
+            data.skipped.push_back(place + ": expected an object, got " + detail::JsonKind(item));
+            continue;
+        }
+        std::string problem;
+        std::string key = ReadString(item, "key", place, problem);
+        std::string value = problem.empty() ? ReadString(item, "value", place, problem) : "";
+        if (problem.empty())
+            data.items.push_back({std::move(key), std::move(value)});
+        else
+            data.skipped.push_back(std::move(problem));
     }
     return data;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/type_info.h"
@@ -11,8 +12,11 @@ namespace ts {
 // Other members are ignored; a key may occur twice, and the later entry then wins.
 struct LocalizationData {
     std::vector<LocalizationItem> items;
+    // The entries left out of `items` because they break that shape, each with its place:
+    // `items[3].value: expected a string, got a number`. One bad entry costs only its key.
+    std::vector<std::string> skipped;
 
-    // Throws LoadError naming the place: `items[3].value: expected a string, got a number`.
+    // Throws LoadError naming the place when the table as a whole has not that shape.
     static LocalizationData FromJson(const Json& table);
 };
 

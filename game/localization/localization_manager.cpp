@@ -29,31 +29,38 @@ void LocalizationManager::OnFirstFrame() {
 }
 
 void LocalizationManager::LoadLanguage(std::string language) {
+    if (language != kDefaultLanguage && !IsShippedLanguage(language)) {
+        Log::Warning("language \"" + language + "\" is not one the game has; using " +
+                     std::string(kDefaultLanguage));
+        language = kDefaultLanguage;
+    }
     currentLanguage = language;
     Prefs::SetString(kLanguagePrefsKey, language);
     localizedTexts.clear();
-    if (!ReadTable(language)) return;
+    if (language != kDefaultLanguage) ReadTable(std::string(kDefaultLanguage));
+    ReadTable(language);
     UpdateLocalizedTexts();
 }
 
-bool LocalizationManager::ReadTable(const std::string& language) {
+void LocalizationManager::ReadTable(const std::string& language) {
     const std::string path = LanguageTablePath(language);
-    if (!Resources::Exists(path)) return true;
-    std::string problem;
+    if (!Resources::Exists(path)) return;
+    const std::string instead =
+        language == kDefaultLanguage ? "texts show their keys" : "English is shown";
     try {
         LocalizationData data =
             LocalizationData::FromJson(ParseJsonText(Resources::LoadText(path)));
+        for (const std::string& problem : data.skipped)
+            Log::Error(LanguageTableFile(language) + ": " + problem + " (the entry is skipped; " +
+                       instead + " for it)");
         for (LocalizationItem& item : data.items)
             localizedTexts.insert_or_assign(std::move(item.key), std::move(item.value));
-        return true;
     } catch (const SceneDataError& e) {
-        problem = e.what();
+        Log::Error(std::string(e.what()) + " (the table is not used; " + instead + ")");
     } catch (const std::exception& e) {
-        problem = LanguageTableFile(language) + ": " + e.what();
+        Log::Error(LanguageTableFile(language) + ": " + e.what() + " (the table is not used; " +
+                   instead + ")");
     }
-    localizedTexts.clear();
-    Log::Error(problem + " (the table is not used; texts show their keys)");
-    return false;
 }
 
 void LocalizationManager::UpdateLocalizedTexts() {

@@ -21,10 +21,11 @@ class LocalizationManager : public AbstractSingleton<LocalizationManager> {
     // Every label that registered itself, in registration order; entries are never removed.
     std::vector<Ref<LocalizedText>> allLocalizedTextList;
 
-    // Makes `language` current and stores it, then loads its table and refreshes every
-    // label. A language without a table leaves the table empty (every label shows its key).
-    // A malformed table is reported with its file and place, leaves the table empty and
-    // refreshes nothing.
+    // Makes `language` current and stores it, then loads its table over the English one
+    // and refreshes every label, so a key the table lacks shows in English. A language the
+    // game does not ship is taken as English, with a warning. A table that cannot be read
+    // is reported with its file and place and English is shown; a bad entry is reported
+    // and only its key shows in English.
     void LoadLanguage(std::string language);
     // The table's value for `key`, or `key` itself when the table has none.
     std::string GetLocalizedValue(const std::string& key) const;
@@ -37,8 +38,8 @@ class LocalizationManager : public AbstractSingleton<LocalizationManager> {
     static void Describe(Describer<LocalizationManager>& d);
 
   private:
-    // False (and logged) when the table exists but cannot be used.
-    bool ReadTable(const std::string& language);
+    // Adds the table's entries, reporting what cannot be used.
+    void ReadTable(const std::string& language);
 
     std::unordered_map<std::string, std::string> localizedTexts;
     std::string currentLanguage = "English";

@@ -66,15 +66,17 @@ class LanguageTableFuzzTest : public ::testing::Test {
     }
     void TearDown() override { Resources::SetRoots(Resources::BuiltInRoots()); }
 
-    // What the manager must make of `text`: the table it holds, or the error it reports.
+    // What the manager must make of `text`: the entries it keeps and those it reports
+    // skipped, or the error that makes it drop the whole table.
     struct Expected {
         std::unordered_map<std::string, std::string> table;
+        std::vector<std::string> skipped;
         std::optional<std::string> error;  // without the file in front
     };
 
     // The table is parsed on its own first. A syntax error must have its place in the text;
-    // the validator must read whatever parses without throwing; the table reader may only
-    // refuse with a LoadError naming the entry.
+    // the validator must read whatever parses without throwing; the table reader keeps the
+    // good entries and names each bad one, or refuses a table of the wrong shape.
     static std::string Predict(std::string_view text, const std::string& language,
                                Expected& expected) {
         Json table;
@@ -86,8 +88,10 @@ class LanguageTableFuzzTest : public ::testing::Test {
         }
         CheckLanguageTable(LanguageTablePath(language), table);
         try {
-            for (LocalizationItem& item : LocalizationData::FromJson(table).items)
+            LocalizationData data = LocalizationData::FromJson(table);
+            for (LocalizationItem& item : data.items)
                 expected.table.insert_or_assign(item.key, item.value);
+            expected.skipped = std::move(data.skipped);
         } catch (const LoadError& e) {
             expected.error = e.what();
         }
@@ -105,22 +109,34 @@ class LanguageTableFuzzTest : public ::testing::Test {
         return problem;
     }
 
+    // One error per fault, each naming the file; what the table lacks or loses shows in
+    // English (the shipped one, unless the mutant is English itself: then keys show).
     std::string CheckManager(const std::string& language, const std::string& file,
                              const Expected& expected) {
         LogCapture log;
         LocalizationManager& manager = *LocalizationManager::Instance();
         manager.LoadLanguage(language);
-        if (expected.error) {
-            const std::string prefix = file + ": " + *expected.error;
-            if (log.Entries().size() != 1 || !StartsWith(log.Entries()[0].message, prefix))
-                return "expected one error starting \"" + prefix + "\"";
-            if (manager.GetLocalizedValue("play") != "play") return "kept a broken table";
-            return "";
-        }
-        if (!log.Entries().empty()) return "a usable table logged: " + log.Entries()[0].message;
-        for (const auto& [key, value] : expected.table)
+        const std::vector<std::string> faults =
+            expected.error ? std::vector<std::string>{*expected.error} : expected.skipped;
+        if (log.Entries().size() != faults.size())
+            return std::to_string(log.Entries().size()) + " errors logged for " +
+                   std::to_string(faults.size()) + " faults";
+        for (size_t i = 0; i < faults.size(); ++i)
+            if (!StartsWith(log.Entries()[i].message, file + ": " + faults[i]))
+                return "expected an error starting \"" + file + ": " + faults[i] + "\", got " +
+                       log.Entries()[i].message;
+        std::unordered_map<std::string, std::string> shown;
+        if (language != kDefaultLanguage)
+            if (auto english = ReadLanguageTable(kDefaultLanguage))
+                shown.insert(english->begin(), english->end());
+        if (!expected.error)
+            for (const auto& [key, value] : expected.table) shown.insert_or_assign(key, value);
+        for (const auto& [key, value] : shown)
             if (manager.GetLocalizedValue(key) != value)
                 return "key \"" + key + "\" reads \"" + manager.GetLocalizedValue(key) + "\"";
+        if (expected.error && language == kDefaultLanguage &&
+            manager.GetLocalizedValue("play") != "play")
+            return "kept a broken table";
         return "";
     }
 

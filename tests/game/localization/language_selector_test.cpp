@@ -159,17 +159,17 @@ TEST(LanguageSelector, PressingTheSelectedLanguageReloadsItAndChangesNoPicture) 
     EXPECT_EQ(game.TextOf("/HUD/SettingsPanel/Card/Title"), TableOf("English")["settings"]);
 }
 
-TEST(LanguageSelector, ALanguageWithoutATableShowsKeysWhileItsButtonIsSelected) {
+TEST(LanguageSelector, ALanguageWithoutATableShowsEnglishWithEnglishSelected) {
     GameHarness game;
     StartReturning(game);
     OpenLanguagePanelFromSettings(game);
     game.Get<LanguageButton>(ButtonPath("Turkish")).Name = "Klingon";
     game.Get<LanguageSelector>("/LanguageSelector").ChangeLanguage("Klingon");
     game.Frames(1);
-    EXPECT_EQ(Prefs::GetString("Language"), "Klingon");
-    EXPECT_EQ(game.TextOf("/HUD/SettingsPanel/Card/Title"), "settings");
-    EXPECT_EQ(game.TextOf("/HUD/LanguagePanel/Card/Title"), "select_language");
-    EXPECT_EQ(ShownSelected(game), std::vector<std::string>{"Turkish"});
+    EXPECT_EQ(Prefs::GetString("Language"), "English");
+    EXPECT_EQ(game.TextOf("/HUD/SettingsPanel/Card/Title"), "Settings");
+    EXPECT_EQ(game.TextOf("/HUD/LanguagePanel/Card/Title"), "Choose Your Language");
+    EXPECT_EQ(ShownSelected(game), std::vector<std::string>{"English"});
 }
 
 TEST(LanguageSelector, ClosingThePanelReportsTheLanguageInUse) {

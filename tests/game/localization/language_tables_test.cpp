@@ -54,6 +54,7 @@ TEST_F(LanguageTablesTest, ABrokenCopyFailsWithOneMessagePerFault) {
                         "string literal; expected '}'",
                   dir + "Spanish.json: no entry for \"play\", which the English table has",
                   dir + "Turkish.json: items[0].value: expected a string, got an integer",
+                  dir + "Turkish.json: no entry for \"level\", which the English table has",
               }));
 }
 

@@ -95,14 +95,20 @@ TEST_F(LocalizationManagerTest, LabelsNotShownAtTheChangeShowTheNewLanguageLater
     EXPECT_EQ(Manager().allLocalizedTextList.size(), 3u);
 }
 
-TEST_F(LocalizationManagerTest, ALanguageWithoutATableStoresItsNameAndShowsKeys) {
+// A stored language is outside input: once any name was taken as the table's path.
+TEST_F(LocalizationManagerTest, ALanguageTheGameDoesNotShipIsTakenAsEnglish) {
     Build(kLabels);
-    LogCapture log;
-    Manager().LoadLanguage("Klingon");
-    EXPECT_EQ(Prefs::GetString("Language"), "Klingon");
-    EXPECT_EQ(Label("Title").text, "settings");
-    EXPECT_EQ(Manager().GetLocalizedValue("level"), "level");
-    EXPECT_TRUE(log.Entries().empty());
+    for (const char* language : {"Klingon", "../../../../outside", "Languages/English", ""}) {
+        SCOPED_TRACE(language);
+        LogCapture log;
+        Manager().LoadLanguage(language);
+        EXPECT_EQ(Prefs::GetString("Language"), "English");
+        EXPECT_EQ(Label("Title").text, "Settings");
+        EXPECT_EQ(Manager().GetLocalizedValue("level"), "Level");
+        EXPECT_TRUE(log.Contains(
+            "language \"" + std::string(language) + "\" is not one the game has; using English",
+            LogLevel::Warning));
+    }
 }
 
 // A scratch asset root with a small English table and one faulty table.
@@ -119,7 +125,7 @@ class BrokenTableTest : public LocalizationManagerTest {
     std::filesystem::path brokenFile;
 };
 
-TEST_F(BrokenTableTest, AMalformedTableIsReportedWithItsPlaceAndLeavesTheTableEmpty) {
+TEST_F(BrokenTableTest, ATableThatCannotBeReadIsReportedWithItsPlaceAndEnglishShows) {
     struct Case {
         const char* what;
         const char* table;
@@ -129,8 +135,6 @@ TEST_F(BrokenTableTest, AMalformedTableIsReportedWithItsPlaceAndLeavesTheTableEm
         {"syntax", "{\n  \"items\": [\n    {\"key\": \"play\" \"value\": \"x\"}\n  ]\n}",
          ": Line 3, Position 26: syntax error while parsing object - unexpected string "
          "literal; expected '}'"},
-        {"a key that is not a string", R"({"items": [{"key": 5, "value": "x"}]})",
-         ": items[0].key: expected a string, got an integer"},
         {"no items", R"({"entries": []})", ": \"items\" is missing"},
     };
     for (const Case& c : cases) {
@@ -144,12 +148,32 @@ TEST_F(BrokenTableTest, AMalformedTableIsReportedWithItsPlaceAndLeavesTheTableEm
         Manager().LoadLanguage("Broken");
         ASSERT_EQ(log.Entries().size(), 1u);
         EXPECT_EQ(log.Entries()[0].level, LogLevel::Error);
-        EXPECT_EQ(log.Entries()[0].message, brokenFile.string() + c.place +
-                                                " (the table is not used; texts show their keys)");
+        EXPECT_EQ(log.Entries()[0].message,
+                  brokenFile.string() + c.place + " (the table is not used; English is shown)");
         EXPECT_EQ(Prefs::GetString("Language"), "Broken");
-        EXPECT_EQ(Label("Button").text, "Play now") << "labels are not refreshed";
-        EXPECT_EQ(Manager().GetLocalizedValue("play"), "play");
+        EXPECT_EQ(Manager().GetLocalizedValue("play"), "Play now");
     }
+}
+
+// One bad entry once dropped the whole table and every label showed its key.
+TEST_F(BrokenTableTest, ABadEntryCostsOnlyItsKeyWhichShowsInEnglish) {
+    UseTables(R"({"items": [{"key": "play", "value": 5}, {"key": "close", "value": "Zu"},
+                            {"value": "orphan"}, "loose"]})");
+    Rebuild(kLabels);
+    LogCapture log;
+    Manager().LoadLanguage("Broken");
+    EXPECT_EQ(Manager().GetLocalizedValue("close"), "Zu");
+    EXPECT_EQ(Manager().GetLocalizedValue("play"), "Play now");
+    const std::string file = brokenFile.string() + ": ";
+    const char* const faults[] = {
+        "items[0].value: expected a string, got an integer",
+        "items[2]: \"key\" is missing",
+        "items[3]: expected an object, got a string",
+    };
+    ASSERT_EQ(log.Entries().size(), std::size(faults));
+    for (size_t i = 0; i < std::size(faults); ++i)
+        EXPECT_EQ(log.Entries()[i].message,
+                  file + faults[i] + " (the entry is skipped; English is shown for it)");
 }
 
 }  // namespace
