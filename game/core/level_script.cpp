@@ -99,13 +99,20 @@ void LevelScript::OnFail(float) {
     FailAfterScene(0);
 }
 
-void LevelScript::FailAtOnce() {
+bool LevelScript::StartsFailure() {
+    if (isWin || failStarted_) return false;
+    failStarted_ = true;
     isDeath = true;
+    return true;
+}
+
+void LevelScript::FailAtOnce() {
+    if (!StartsFailure()) return;
     ShowLose(0);
 }
 
 void LevelScript::FailAfterScene(float wait) {
-    isDeath = true;
+    if (!StartsFailure()) return;
     if (_Timer) _Timer->isLevelFinished = true;
     Log::Info("Level_Fail");
     StartSequence(onDeath(wait));

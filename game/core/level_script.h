@@ -55,9 +55,10 @@ namespace ts {
 //                           the failure scene, ending with ShowLose(0); the plain form
 //                           waits `wait` and 2 s more.
 // A trap, a wrong drop or a forbidden order calls one of them (a scene that plays before the
-// failure may set isDeath itself first, so nothing else reacts meanwhile). OnFail(wait) is
-// the give-up: the plain form is FailAfterScene(0), the wait unused; a level whose give-up
-// shows the lose screen at once overrides it with FailAtOnce(), and level 1 (which has no
+// failure may set isDeath itself first, so nothing else reacts meanwhile). Once won, neither
+// does anything, and only the first failure of a play counts; once failed, nothing wins.
+// OnFail(wait) is the give-up: the plain form is FailAfterScene(0), the wait unused; a level whose
+// give-up shows the lose screen at once overrides it with FailAtOnce(), and level 1 (which has no
 // failure of its own and never sets isDeath) with ShowLose(0).
 //
 // Guards. Every reaction to the player first asks InputAllowed() (no blocking panel open).
@@ -200,6 +201,9 @@ class LevelScript : public Script {
 
   private:
     void StartWin();
+    // Whether a failure may start now, marking it started: never once the level is won (a
+    // tap landing just after the winning step) and only once per play.
+    bool StartsFailure();
     void ShowIdleHelp();
     // Its indicator, and the bubble with the record's bubblePicture in it. A bubble with a
     // HelpBubble but nothing to show for the record is hidden; a bubble without one is shown
@@ -209,6 +213,7 @@ class LevelScript : public Script {
     int* stepsDone_;
     const int* stepsNeeded_;
     bool idleHelpStarted_ = false;
+    bool failStarted_ = false;
     // The record the help shows, or -1.
     int shownHelp_ = -1;
 };

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/prefs.h"
 #include "game/core/blink_loop.h"
 #include "game/core/busy_guard.h"
 #include "game/core/object_groups.h"
@@ -91,6 +92,37 @@ TEST_F(LevelKitTest, AFailureComesAtOnceOrAfterTheLevelsScene) {
         runner.Advance(c.screenBy - c.noScreenYet);
         EXPECT_TRUE(Object("/Canvas/Lose").activeSelf());
     }
+}
+
+// Random play once won a level and failed it 0.3 s later with a tap still on its way.
+TEST_F(LevelKitTest, AWonLevelNeverFailsAndAFailedOneNeitherWinsNorFailsAgain) {
+    TestLevel& level = Level();
+    level.StepCompleted();
+    level.StepCompleted();
+    level.FailAtOnce();
+    level.FailAfterScene(0);
+    EXPECT_FALSE(level.isDeath);
+    EXPECT_FALSE(log.Contains("Level_Fail"));
+    runner.Advance(3);
+    EXPECT_TRUE(Object("/Canvas/Win").activeSelf());
+    EXPECT_FALSE(Object("/Canvas/Lose").activeSelf());
+
+    Prefs::SetInt("Level", 0);  // the win moved the progress on
+    Load("GamePlay");
+    log.Clear();
+    TestLevel& again = Level();
+    again.isDeath = true;  // as a level's own failure scene marks it first
+    again.FailAfterScene(0);
+    again.FailAtOnce();
+    again.StepCompleted();
+    again.StepCompleted();
+    EXPECT_FALSE(again.isWin);
+    runner.Advance(2.5);
+    EXPECT_TRUE(Object("/Canvas/Lose").activeSelf());
+    EXPECT_FALSE(Object("/Canvas/Win").activeSelf());
+    int failures = 0;
+    for (const LogEntry& entry : log.Entries()) failures += entry.message == "Level_Fail";
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(LevelKitTest, TheCompanionsFindTheirLevelAbove) {
