@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/scene_loader.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "game/display/camera_resize.h"
 #include "game/levels/level07/level_7.h"
@@ -97,6 +98,33 @@ TEST_F(Level07, AHeldToolStopsTheTrayAndTheCameraUntilItComesToRest) {
     EXPECT_EQ(Level().totalSteps, 1);
     EXPECT_TRUE(Tray().enabled());
     EXPECT_TRUE(Fitter().useCamMovement);
+}
+
+// A swipe along the strip below the slots scrolls the row to its far end, taking no tool on
+// the way; the tools at that end come into view.
+TEST_F(Level07, TheStripBelowTheSlotsScrollsTheRowWithoutTakingATool) {
+    Play();
+    auto& content = game.Get<RectTransform>(kSlots);
+    float start = content.anchoredPosition.x;
+    EXPECT_GT(Camera::Main()->WorldToScreenPoint(Tool("Broom").transform().position()).x, 1080)
+        << "the broom waits beyond the right edge";
+    Pointer().MoveTo({900, 1487});
+    Pointer().Press();
+    for (int i = 1; i <= 20; ++i) {
+        Pointer().MoveTo({900 - 37.5f * static_cast<float>(i), 1487});
+        game.Frames(1);
+    }
+    Release();
+    game.Advance(1);
+    EXPECT_LT(content.anchoredPosition.x, start - 700);
+    for (const char* name : {"Sponge", "Wrench", "Hammer", "Bulb", "Plaster", "Bottle", "Basket",
+                             "Screwdriver", "Cheese", "Extinguisher", "Broom", "Mousetrap"}) {
+        EXPECT_FALSE(Tool(name).isDrag || Tool(name).isReturning) << name;
+        EXPECT_TRUE(Tool(name).object().activeInHierarchy()) << name;
+    }
+    float broomX = Camera::Main()->WorldToScreenPoint(Tool("Broom").transform().position()).x;
+    EXPECT_GT(broomX, 0);
+    EXPECT_LT(broomX, 1080);
 }
 
 // A target on the move stops for good where its tool caught it; what the tool left there
