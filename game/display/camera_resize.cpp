@@ -91,7 +91,8 @@ void CameraResize::OnUpdate() {
 bool CameraResize::PointerCanPan() const {
     float y = Input::mousePosition().y;
     float height = static_cast<float>(Screen::height());
-    bool inHudBand = y < kHudBandPixels || y > height - kHudBandPixels;
+    float band = kHudBandPixels * height / kReferenceHeight;
+    bool inHudBand = y < band || y > height - band;
     return !inHudBand && InputGateOpen();
 }
 

@@ -25,9 +25,11 @@ class Camera;
 // value it was given.
 class CameraResize : public Script {
   public:
-    // Heights of the HUD's top and bottom bands, in screen pixels: the pointer there belongs
-    // to the HUD and never pans.
+    // Heights of the HUD's top and bottom bands, in pixels of the 1920-pixel-high reference
+    // screen, scaled to the screen's height: the pointer there belongs to the HUD and never
+    // pans. A window smaller than the reference has smaller bands, as its HUD is smaller.
     static constexpr float kHudBandPixels = 400;
+    static constexpr float kReferenceHeight = 1920;
     static constexpr float kTargetAspectRatio = 0.5625f;
 
     bool isBounds = false;

@@ -222,6 +222,31 @@ TEST_F(CameraPanning, ThePointerOverTheHudBandsNeverPans) {
     }
 }
 
+// The HUD's bands are a fifth of the reference height (400 of 1920) on every screen: on the
+// desktop's half-size window they are 200 pixels high, and the half of the window between
+// them pans, as the whole middle of the reference screen does.
+TEST_F(CameraPanning, TheHudBandsScaleWithTheScreensHeight) {
+    Clear();
+    SetScreen(540, 960);
+    BuildCamera(R"("useCamMovement": true)");
+    struct Case {
+        const char* what;
+        Vec2 from, to;
+        bool pans;
+    };
+    for (const Case& c : {Case{"a swipe just below the top band", {270, 200}, {370, 200}, true},
+                          {"a swipe just inside the top band", {270, 199}, {370, 199}, false},
+                          {"a swipe just above the bottom band", {270, 760}, {370, 760}, true},
+                          {"a swipe just inside the bottom band", {270, 761}, {370, 761}, false},
+                          {"a swipe over the tray's height", {270, 700}, {370, 700}, true}}) {
+        MainCamera().transform().SetPosition({0, 0, -10});
+        PressAt(c.from);
+        MoveTo(c.to);
+        EXPECT_NEAR(CameraX(), c.pans ? -100 * kPerPixel : 0, kNear) << c.what;
+        Release();
+    }
+}
+
 TEST_F(CameraPanning, AnOpenBlockingPanelStopsAllPanning) {
     Build(R"({"name": "Panel", "active": false},
              {"name": "UIManager",
