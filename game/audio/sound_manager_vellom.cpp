@@ -15,8 +15,10 @@ bool SwitchIsOn(const char* key) {
     return Prefs::GetInt(key, 0) == 0;
 }
 
+// Saved at once, like every other setting: a crash or a kill must not undo the switch.
 void Toggle(const char* key) {
     Prefs::SetInt(key, SwitchIsOn(key) ? 1 : 0);
+    Prefs::Save();
 }
 
 void SetShown(const Ref<Image>& image, bool shown) {

@@ -2,8 +2,11 @@
 #include <vector>
 
 #include "audio_scene.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_store.h"
 #include "game/audio/sound_manager_vellom.h"
 #include "game/audio/vibration_manager.h"
+#include "tests/support/temp_dir.h"
 
 namespace ts {
 namespace {
@@ -72,6 +75,20 @@ TEST_F(SoundManagerTest, PlayClipObeysTheSoundAndVibrationSwitches) {
             EXPECT_EQ(runner.device().haptics().back(), HapticPattern::RigidImpact);
         }
     }
+}
+
+// The switches were once kept only until the game quit, so a crash lost them.
+TEST_F(SoundManagerTest, EverySwitchIsOnTheDiskTheMomentItIsFlipped) {
+    TempDir data;
+    Prefs::Open(data.path());
+    Build(kSoundScene);
+    Manager().SoundOnOff();
+    Manager().MusicOnOff();
+    Manager().VibrateOnOff();
+    PrefsStore saved(data.path());
+    Prefs::OpenInMemory();
+    for (const char* key : {"sounds", "music", "vibrations"})
+        EXPECT_EQ(saved.GetInt(key, 0), 1) << key;
 }
 
 TEST_F(SoundManagerTest, TheVolumeIsSetOnTheChosenSource) {
