@@ -1,6 +1,7 @@
 #include "game/core/draggable_item.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/camera.h"
 #include "engine/core/transform.h"
@@ -13,6 +14,9 @@ namespace {
 
 constexpr float kReturnSeconds = 0.25f;
 constexpr float kHeldScale = 1.1f;
+constexpr float kShakeSeconds = 0.3f;
+constexpr float kShakeReach = 0.12f;
+constexpr float kShakeSwings = 2;
 
 }  // namespace
 
@@ -69,6 +73,25 @@ void DraggableItemBase::Return() {
         OnReturnFinished();
     });
     if (const LevelScript* level = Host()) PlayLevelSound(level->DragEndFail);
+}
+
+// The swings die away as the shake ends, so the last frame puts it back on startPos. A shake
+// begun again mid-way starts from rest; one that outlives the refusal leaves a picked-up
+// item alone.
+void DraggableItemBase::ShakeInPlace() {
+    Transform& t = transform();
+    Tweens::Kill(t);
+    t.SetLocalPosition(startPos);
+    Tweens::To(
+        t, [] { return 0.0f; },
+        [this](float progress) {
+            if (isDrag || isReturning || isPlaced) return;
+            float swing = std::sin(progress * kShakeSwings * 2 * std::numbers::pi_v<float>);
+            transform().SetLocalPosition(
+                {startPos.x + kShakeReach * swing * (1 - progress), startPos.y, startPos.z});
+        },
+        1.0f, kShakeSeconds)
+        .Ease(Ease::Linear);
 }
 
 void DraggableItemBase::Off() {

@@ -81,6 +81,10 @@ class DraggableItemBase : public Script {
     // After a return has arrived and the sorting order is back.
     virtual void OnReturnFinished() {}
 
+    // A few quick swings about where it rests, ending exactly there: a press refused for a
+    // reason the player should see (not yet its turn, someone busy).
+    void ShakeInPlace();
+
     // The level is neither won nor dead / neither won, dead nor busy.
     bool LevelIsPlaying() const { return Host()->IsPlaying(); }
     bool LevelIsIdle() const { return Host()->IsIdle(); }

@@ -13,6 +13,20 @@ bool Level_17_Object::IsAllowed() const {
     return !isForDeath || level->totalSteps > Level_17::kStepsBeforeBomb;
 }
 
+void Level_17_Object::OnPointerPressed(const PointerEvent& event) {
+    if (RefusedOnlyForTheBusyChef()) {
+        ShakeInPlace();
+        PlayLevelSound(level->DragEndFail);
+        return;
+    }
+    DraggableItem::OnPointerPressed(event);
+}
+
+bool Level_17_Object::RefusedOnlyForTheBusyChef() const {
+    return level && LevelScript::InputAllowed() && level->IsPlaying() && level->IsBusy() &&
+           IsAllowed() && !isDrag && !isReturning && !isPlaced;
+}
+
 bool Level_17_Object::LevelAllows(DragPhase) const {
     return LevelIsIdle() && IsAllowed();
 }

@@ -15,7 +15,8 @@ class Describer;
 // and swung down; the bomb (isForDeath) is swung too and loses the level, and it cannot be
 // picked up before five steps are done; the cigar (isCigar) makes him smoke; any other
 // tool he turns with. What he holds is the item's own hand pictures: upHand_Item raised or
-// turning, breakHand_Item at the end of the swing. Each item is taken once.
+// turning, breakHand_Item at the end of the swing. Each item is taken once. Pressed while
+// the chef is busy, an item shakes in place with the refusal sound.
 class Level_17_Object : public DraggableItem<Level_17> {
   public:
     bool isBreak = false;
@@ -30,6 +31,8 @@ class Level_17_Object : public DraggableItem<Level_17> {
 
     Level_17_Object();
 
+    void OnPointerPressed(const PointerEvent& event) override;
+
     static void Describe(Describer<Level_17_Object>& d);
 
   protected:
@@ -40,6 +43,8 @@ class Level_17_Object : public DraggableItem<Level_17> {
 
   private:
     bool IsAllowed() const;
+    // A press that every guard but the chef's being busy would let through.
+    bool RefusedOnlyForTheBusyChef() const;
 };
 
 }  // namespace ts

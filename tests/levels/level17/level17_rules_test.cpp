@@ -106,6 +106,34 @@ TEST_F(Level17, AToolReleasedWhileTheChefIsBusyStaysHeldUntilALaterRelease) {
     EXPECT_EQ(Level().totalSteps, 1);
 }
 
+// Pressed while the chef is busy, a tool is not taken: it shakes where it lies with the
+// refusal sound and comes to rest exactly there. The bomb, too early, does not even shake.
+TEST_F(Level17, AToolPressedWhileTheChefIsBusyShakesInPlace) {
+    game.Drag("Cigar", "Chef");
+    ASSERT_TRUE(Level().isManInMovement);
+    Level_17_Object& hammer = Item("Hammer");
+    Vec3 restAt = hammer.transform().localPosition();
+    int refusals = StartsOf("Drag End Fail");
+    PressOn("Hammer");
+    EXPECT_FALSE(hammer.isDrag);
+    EXPECT_EQ(StartsOf("Drag End Fail"), refusals + 1);
+    game.Frames(4);
+    EXPECT_GT(std::abs(hammer.transform().localPosition().x - restAt.x), 0.01f);
+    Release();
+    game.Advance(0.5);
+    EXPECT_NEAR((hammer.transform().localPosition() - restAt).Length(), 0, 1e-4f);
+
+    Level_17_Object& bomb = Item("Bomb");
+    Vec3 bombAt = bomb.transform().localPosition();
+    refusals = StartsOf("Drag End Fail");
+    ASSERT_TRUE(Level().isManInMovement) << "still smoking";
+    PressOn("Bomb");
+    game.Frames(4);
+    EXPECT_EQ(StartsOf("Drag End Fail"), refusals);
+    EXPECT_NEAR((bomb.transform().localPosition() - bombAt).Length(), 0, 1e-6f);
+    Release();
+}
+
 // With four steps done the bomb ignores the player: no pick-up sound, no lift, nothing
 // held. With five it is lifted like any tool.
 TEST_F(Level17, TheBombCanBeLiftedOnlyOnceFiveStepsAreDone) {
