@@ -12,6 +12,7 @@ template <>
 void RegisterLevelTypes<8>() {
     TypeRegistry& registry = TypeRegistry::Instance();
     registry.Register<Level_8>("Level_8");
+    registry.Register<Level_8::HelpIndicator>("HelpIndicator");
     registry.Register<Level_8_Student>("Level_8_Student");
     registry.Register<Level_8_Object>("Level_8_Object");
     registry.Register<Level_8_ClickOpen>("Level_8_ClickOpen");
