@@ -1,22 +1,11 @@
 #include "game/levels/level01/level_1_object.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/core/scene_object.h"
-#include "engine/tween/tweens.h"
 #include "game/core/level_sound.h"
 #include "game/core/object_groups.h"
+#include "game/core/shake_in_place.h"
 
 namespace ts {
-
-namespace {
-
-constexpr float kShakeSeconds = 0.3f;
-constexpr float kShakeReach = 0.12f;
-constexpr float kShakeSwings = 2;
-
-}  // namespace
 
 bool Level_1_Object::RopeReachesMe() const {
     return level->ropeNumber >= minRopesToPlace;
@@ -24,7 +13,7 @@ bool Level_1_Object::RopeReachesMe() const {
 
 void Level_1_Object::OnPointerPressed(const PointerEvent& event) {
     if (RefusedOnlyForTheRope()) {
-        ShakeInPlace();
+        ShakeInPlace(*this);
         PlayLevelSound(level->DragEndFail);
         return;
     }
@@ -34,25 +23,6 @@ void Level_1_Object::OnPointerPressed(const PointerEvent& event) {
 bool Level_1_Object::RefusedOnlyForTheRope() const {
     return level && LevelScript::InputAllowed() && !isDrag && !isReturning && !isPlaced &&
            !RopeReachesMe();
-}
-
-// The swings die away as the shake ends, so the last frame puts it back on startPos. A shake
-// begun again mid-way starts from rest; one that outlives the rope's growing leaves a picked-up
-// item alone.
-void Level_1_Object::ShakeInPlace() {
-    Transform& t = transform();
-    Tweens::Kill(t);
-    t.SetLocalPosition(startPos);
-    Tweens::To(
-        t, [] { return 0.0f; },
-        [this](float progress) {
-            if (isDrag || isReturning || isPlaced) return;
-            float swing = std::sin(progress * kShakeSwings * 2 * std::numbers::pi_v<float>);
-            transform().SetLocalPosition(
-                {startPos.x + kShakeReach * swing * (1 - progress), startPos.y, startPos.z});
-        },
-        1.0f, kShakeSeconds)
-        .Ease(Ease::Linear);
 }
 
 // A release is judged by where it lands, so the rope's length matters only to the press

@@ -35,8 +35,6 @@ class Level_1_Object : public DraggableItem<Level_1> {
     bool RopeReachesMe() const;
     // A press that every guard but the rope's length would let through.
     bool RefusedOnlyForTheRope() const;
-    // A few quick swings about where it rests, ending exactly there.
-    void ShakeInPlace();
 };
 
 }  // namespace ts
