@@ -13,8 +13,9 @@ class Level_33_BoxObject : public Level_33_ClickOpen {
     bool isForDeath = false;
 
     static void Describe(Describer<Level_33_BoxObject>& d) {
-        Level_33_ClickOpen::Describe(d);
-        d.Field("isForDeath", &Level_33_BoxObject::isForDeath);
+        TapTarget::Describe(d);
+        d.Field("isStep", &Level_33_BoxObject::isStep)
+            .Field("isForDeath", &Level_33_BoxObject::isForDeath);
     }
 
   protected:

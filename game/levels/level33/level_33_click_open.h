@@ -13,9 +13,7 @@ class Level_33_ClickOpen : public TapTarget<Level_33> {
   public:
     bool isStep = false;
 
-    // Also the boxes' fields, which add theirs.
-    template <class D>
-    static void Describe(Describer<D>& d) {
+    static void Describe(Describer<Level_33_ClickOpen>& d) {
         TapTarget::Describe(d);
         d.Field("isStep", &Level_33_ClickOpen::isStep);
     }
