@@ -134,5 +134,18 @@ TEST_F(Level09, TheWinScreenIsAskedForTwoAndAHalfSecondsAfterTheLastBeatAndShows
     EXPECT_TRUE(game.AdvanceUntil([&] { return game.IsActive("/HUD/WinScreen"); }, 0.2));
 }
 
+TEST_F(Level09, TheRatSqueaksOnceAsItRunsIntoTheHeap) {
+    auto squeaks = [&] {
+        const std::vector<std::string> clips = game.ClipsStarted();
+        return std::count(clips.begin(), clips.end(), "Mouse");
+    };
+    EXPECT_EQ(squeaks(), 0);
+    game.Advance(1.2);
+    EXPECT_EQ(squeaks(), 1);
+    game.Advance(4);
+    EXPECT_EQ(squeaks(), 1);
+    EXPECT_NEAR(Part("JunkCart/Heap/Rat").localPosition().x, -0.6f, 1e-4) << "it sits by the heap";
+}
+
 }  // namespace
 }  // namespace ts
