@@ -50,19 +50,27 @@ void Level_9::OnPhonePlaced() {
 Level_9::BeatParts Level_9::PartsOf(Level_9_Beat beat) const {
     switch (beat) {
         case Level_9_Beat::Milk:
-            return {milkPlacedStartOn, milkPlacedStartOff, milkPlacedCompOn, milkPlacedCompOff,
-                    stopCrying,        kStopCryingVolume,  nullptr};
+            return {.startOn = milkPlacedStartOn,
+                    .startOff = milkPlacedStartOff,
+                    .compOn = milkPlacedCompOn,
+                    .compOff = milkPlacedCompOff,
+                    .startClip = stopCrying,
+                    .startVolume = kStopCryingVolume};
         case Level_9_Beat::Medicine:
-            return {medPlacedStartOn, medPlacedStartOff, medPlacedCompOn,
-                    medPlacedCompOff, loveMoment,        1,
-                    nullptr};
+            return {.startOn = medPlacedStartOn,
+                    .startOff = medPlacedStartOff,
+                    .compOn = medPlacedCompOn,
+                    .compOff = medPlacedCompOff,
+                    .startClip = loveMoment};
         case Level_9_Beat::Phone:
             break;
     }
-    // The phone's window opens with a sound of its own.
-    return {
-        phonePlacedStartOn, phonePlacedStartOff, phonePlacedCompOn, phonePlacedCompOff, ringing, 1,
-        windowOpen};
+    return {.startOn = phonePlacedStartOn,
+            .startOff = phonePlacedStartOff,
+            .compOn = phonePlacedCompOn,
+            .compOff = phonePlacedCompOff,
+            .startClip = ringing,
+            .compClip = windowOpen};
 }
 
 // Each beat begins and ends a frame apart from what started it and what it finishes: the

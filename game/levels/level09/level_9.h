@@ -88,8 +88,9 @@ class Level_9 : public LevelScript {
         const std::vector<Ref<SceneObject>>& compOn;
         const std::vector<Ref<SceneObject>>& compOff;
         AudioClipPtr startClip;
-        float startVolume;
-        AudioClipPtr compClip;
+        float startVolume = 1;
+        // Only the phone's completion has a sound: the window opening.
+        AudioClipPtr compClip = nullptr;
     };
 
     BeatParts PartsOf(Level_9_Beat beat) const;
