@@ -10,13 +10,16 @@
 
 namespace ts {
 
+void ShowHintStepCompleted(int hintNumber) {
+    const auto& hints = HintsManager::Instance()->currentLevelHints;
+    if (!hints || hintNumber < 0 || hintNumber >= static_cast<int>(hints->myAllHints.size()))
+        return;
+    if (const auto& line = hints->myAllHints[hintNumber]) line->ShowCompleted();
+}
+
 void ReportHintStep(int hintNumber) {
     if (hintNumber == kNoHintStep) return;
-    const auto& hints = HintsManager::Instance()->currentLevelHints;
-    if (hints && hintNumber >= 0 && hintNumber < static_cast<int>(hints->myAllHints.size())) {
-        const auto& line = hints->myAllHints[hintNumber];
-        if (line) line->ShowCompleted();
-    }
+    ShowHintStepCompleted(hintNumber);
     GA_Aanalytics::GA_CustomDesingEvent(CurrentLevelEvent("_step_" + std::to_string(hintNumber)));
 }
 

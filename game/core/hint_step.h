@@ -11,4 +11,9 @@ inline constexpr int kNoHintStep = 100;
 // reports through here, so a step is told the same way in every level.
 void ReportHintStep(int hintNumber);
 
+// Only the first half of that report: the line of hint step `hintNumber` shows as
+// completed, with nothing sent to analytics (a step a level marks on its list alone).
+// A step with no line in the current list is skipped.
+void ShowHintStepCompleted(int hintNumber);
+
 }  // namespace ts

@@ -6,6 +6,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/hint_step.h"
 #include "game/hud/hint_text.h"
 #include "game/hud/hints_manager.h"
 #include "game/hud/level_hints.h"
@@ -168,6 +169,18 @@ TEST_F(LevelContractTest, AHintStepIsReportedOncePerActionAndNeverForNone) {
     EXPECT_EQ(steps(), std::vector<std::string>{"lvl_0_step_0"});
     Tap(kLamp);  // completes no hint step
     EXPECT_EQ(steps(), std::vector<std::string>{"lvl_0_step_0"});
+}
+
+TEST_F(LevelContractTest, AHintLineMarkedOnTheListAloneSendsNothingAndSkipsLinesItLacks) {
+    const size_t lines = HintsManager::Instance()->currentLevelHints->myAllHints.size();
+    ShowHintStepCompleted(1);
+    ShowHintStepCompleted(static_cast<int>(lines));
+    ShowHintStepCompleted(-1);
+    ShowHintStepCompleted(kNoHintStep);
+    EXPECT_TRUE(HintDone(1));
+    EXPECT_FALSE(HintDone(0));
+    for (const std::string& name : analytics->design)
+        EXPECT_EQ(name.find("_step_"), std::string::npos) << name;
 }
 
 TEST_F(LevelContractTest, TheTapEffectPlaysOnlyOnPressesNoLevelObjectTook) {
