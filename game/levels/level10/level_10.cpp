@@ -1,8 +1,10 @@
 #include "game/levels/level10/level_10.h"
 
 #include <cstddef>
+#include <string>
 
 #include "engine/core/describe.h"
+#include "engine/log/log.h"
 #include "engine/tween/tweens.h"
 #include "game/core/hint_step.h"
 #include "game/core/level_sound.h"
@@ -51,9 +53,12 @@ void Level_10::CheckWinCondition(int hint) {
 
 Sequence Level_10::VoiceLine(int hint) {
     co_await Wait(kVoiceDelaySeconds);
-    // A hint step beyond the voice lines is a fault of the scene data; it stays silent.
-    if (hint >= 0 && static_cast<std::size_t>(hint) < voiceOvers.size())
-        PlayLevelSound(voiceOvers[static_cast<std::size_t>(hint)]);
+    if (hint < 0 || static_cast<std::size_t>(hint) >= voiceOvers.size()) {
+        Log::Error(object().Path() + ": voiceOvers has no line for hint step " +
+                   std::to_string(hint) + " (" + std::to_string(voiceOvers.size()) + " lines)");
+        co_return;
+    }
+    PlayLevelSound(voiceOvers[static_cast<std::size_t>(hint)]);
 }
 
 Sequence Level_10::LadderFall(std::function<void()> end) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/transform.h"
 #include "game/levels/level10/level_10.h"
+#include "game/levels/level10/level_10_object.h"
 #include "tests/game/support/game_harness.h"
 
 namespace ts {
@@ -138,6 +140,27 @@ TEST_F(Level10, TheLastPieceReachesTheWindowAndTheLadderDropsTheManBeforeTheWin)
     EXPECT_TRUE(Level().windowMaskObj->activeSelf());
     EXPECT_TRUE(Level().fellMan->activeSelf());
     EXPECT_FALSE(Level().ohMan->activeSelf());
+}
+
+// Every good ladder piece has a hint line and a voice line of its own; the rotten one
+// neither.
+TEST_F(Level10, EveryGoodPieceHasItsHintLineAndVoiceLine) {
+    const std::size_t lines = Level().voiceOvers.size();
+    std::set<int> steps;
+    int good = 0;
+    for (auto* item : game.Find(kLevel).GetComponentsInChildren<Level_10_Object>(true)) {
+        if (!item->useForLadder) continue;
+        SCOPED_TRACE(item->object().Path());
+        if (item->useForDeath) {
+            EXPECT_EQ(item->myHintNumberValue, kNoHintStep);
+            continue;
+        }
+        ++good;
+        ASSERT_GE(item->myHintNumberValue, 0);
+        EXPECT_LT(static_cast<std::size_t>(item->myHintNumberValue), lines);
+        EXPECT_TRUE(steps.insert(item->myHintNumberValue).second) << "a hint step twice";
+    }
+    EXPECT_EQ(good, Level().maxTotalSteps);
 }
 
 // The golden piece sparkles whenever it shows, not only the first time.
