@@ -26,7 +26,7 @@ namespace ts {
 //     {"type": "Level_Hints", "keyPreName": "l7_", "allHints": [...]}
 // The kit template (assets/resources/Levels/Kit/Level.json) gives the level script its
 // common fields (panelLayer "Panel", objectsLayer "Objects", the three drag sounds; a field
-// written beside the include replaces the kit's) and puts the two-minute Level_Timer beside
+// written beside the include replaces the kit's) and puts the countdown Level_Timer beside
 // it, whose give-up calls "LevelScript.OnFail" with 0. `_Timer` is left out: it is the
 // Level_Timer on the level's own object. The companions' `level` is left out too: each
 // finds the nearest level script of its type above it (see level_companion.h).
