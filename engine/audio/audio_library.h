@@ -19,6 +19,8 @@ class AudioLibrary {
     // Null when no clip has that name.
     AudioClipPtr Find(std::string_view name) const;
     size_t size() const { return clips_.size(); }
+    // Every clip, by name.
+    const std::map<std::string, AudioClipPtr, std::less<>>& clips() const { return clips_; }
     void Clear() { clips_.clear(); }
 
     // Adds every clip of a JSON index (comments allowed):

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/audio_library.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/json_file.h"
@@ -139,6 +140,16 @@ std::vector<std::string> Validators::Check(std::string_view folder, const std::s
 std::vector<std::string> ValidateAssets(const std::vector<std::filesystem::path>& roots) {
     std::vector<std::string> problems;
     Collect("", problems, [&] { Resources::SetRoots(roots); });
+    // A clip whose sound is not there plays as silence: only a warning when the game runs.
+    // The library keeps the clips of earlier roots too; only these roots' are checked.
+    for (const auto& [name, clip] : AudioLibrary::Instance().clips()) {
+        const std::string file = clip->file.string();
+        const bool ours = std::any_of(roots.begin(), roots.end(), [&](const auto& root) {
+            return file.starts_with((root / "audio").string() + "/");
+        });
+        if (ours && !std::filesystem::is_regular_file(clip->file))
+            problems.push_back(file + ": the sound file of clip \"" + name + "\" is missing");
+    }
     Engine scratch;
     std::set<std::string> included = IncludedTemplates(roots);
     std::vector<ObjectCheck> objectChecks = Validators::MakeObjectChecks();

@@ -53,7 +53,8 @@ Mix_Chunk* SdlAudioOut::ChunkOf(const AudioClip& clip) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         if (unplayable_.insert(clip.name).second)
-            Log::Warning("clip \"" + clip.name + "\" cannot be played: " + Mix_GetError());
+            Log::Warning("clip \"" + clip.name + "\" cannot be played: " + file + ": " +
+                         Mix_GetError());
         return nullptr;
     }
     chunks_.emplace(file, chunk);

@@ -48,6 +48,19 @@ TEST_F(ValidatorTest, ABrokenCopyFailsWithTheLoaderMessages) {
               }));
 }
 
+// Such a clip plays as silence, with only a warning at run time: validation must say so.
+TEST_F(ValidatorTest, AClipWhoseSoundFileIsMissingIsReported) {
+    ScratchDir copy("validator-clips");
+    std::filesystem::copy(DataRoot(), copy.path(), std::filesystem::copy_options::recursive);
+    copy.Write("audio/index.json", R"([{"name": "Here", "duration": 1, "file": "here.wav"},
+                                       {"name": "Gone", "duration": 1, "file": "gone.wav"},
+                                       {"name": "Silent", "duration": 1}])");
+    copy.Write("audio/here.wav", "RIFF");
+    EXPECT_EQ(ValidateAssets({copy.path()}),
+              std::vector<std::string>{(copy.path() / "audio/gone.wav").string() +
+                                       ": the sound file of clip \"Gone\" is missing"});
+}
+
 TEST_F(ValidatorTest, ValidationRunsNoHooks) {
     int created = Probe::createdCount;
     ValidateAssets({DataRoot()});
