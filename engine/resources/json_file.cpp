@@ -24,7 +24,12 @@ TextPosition PositionAt(std::string_view text, size_t offset) {
     TextPosition at;
     at.line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
     size_t lineStart = before.rfind('\n');
-    at.column = lineStart == std::string_view::npos ? offset + 1 : offset - lineStart;
+    std::string_view line =
+        lineStart == std::string_view::npos ? before : before.substr(lineStart + 1);
+    // In characters, as an editor counts them, not in bytes: an Arabic line would be off.
+    at.column = 1 + static_cast<size_t>(std::count_if(line.begin(), line.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                }));
     return at;
 }
 

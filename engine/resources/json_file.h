@@ -10,7 +10,8 @@
 
 namespace ts {
 
-// Where byte `offset` of a text stands, line and column counted from 1.
+// Where byte `offset` of a text stands, line and column counted from 1, the column in
+// characters (UTF-8 code points).
 struct TextPosition {
     size_t line = 1;
     size_t column = 1;

@@ -25,6 +25,8 @@ TEST(JsonFileTest, SyntaxErrorsGiveLineAndColumn) {
         {"// a comment\n[1, 2", "f.json:2:6: "},  // at the end of the input
         {"/* several\n   lines */ {\"a\": tru}", "f.json:2:22: "},
         {"[\"ab\ncd\"]", "f.json:1:5: "},  // the line break itself
+        // Columns count characters: the letters before the fault take two bytes each.
+        {"{\"\u0645\u0631\u062d\u0628\u0627\": }", "f.json:1:11: "},
         {"", "f.json:1:1: "},
     };
     for (const auto& c : cases) {
