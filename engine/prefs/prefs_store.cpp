@@ -131,12 +131,20 @@ bool PrefsStore::Save() const {
     if (ec) {
         Log::Error("prefs: cannot save " + file_.string() + ": " + file_.parent_path().string() +
                    ": " + ec.message());
+        saveFailed_ = true;
         return false;
     }
     if (std::optional<std::string> error = ReplaceFileAtomically(file_, EncodePrefs(values_))) {
         Log::Error("prefs: cannot save " + file_.string() + ": " + *error);
+        saveFailed_ = true;
         return false;
     }
+    return true;
+}
+
+bool PrefsStore::TakeSaveFailure() {
+    if (!saveFailed_ || failureTaken_) return false;
+    failureTaken_ = true;
     return true;
 }
 

@@ -37,6 +37,11 @@ class PrefsStore {
     // is logged, the previous file is left as it was and false comes back.
     bool Save() const;
 
+    // True once after a save failed (a full or read-only disk), false again until another
+    // one does: whoever tells the player takes it, and later failures of the same run
+    // stay quiet. Every save tries again either way.
+    bool TakeSaveFailure();
+
     // Empty for a store kept in memory.
     const std::filesystem::path& file() const { return file_; }
 
@@ -47,6 +52,8 @@ class PrefsStore {
 
     std::filesystem::path file_;
     PrefMap values_;
+    mutable bool saveFailed_ = false;
+    bool failureTaken_ = false;
 };
 
 }  // namespace ts

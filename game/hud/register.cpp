@@ -6,6 +6,7 @@
 #include "game/hud/hints_manager.h"
 #include "game/hud/level_hints.h"
 #include "game/hud/level_timer.h"
+#include "game/hud/save_notice.h"
 #include "game/hud/ui_manager.h"
 
 namespace ts {
@@ -18,6 +19,7 @@ void RegisterHudGameTypes() {
     types.Register<Level_Hints>("Level_Hints");
     types.Register<HintText>("HintText");
     types.Register<HintListLayout>("HintListLayout");
+    types.Register<SaveNotice>("SaveNotice");
 }
 
 }  // namespace ts
