@@ -23,16 +23,16 @@ void Level_11::OffHappyGirl() {
 }
 
 Sequence Level_11::onWin() {
-    co_await Wait(kWinFirstSeconds);
-    co_await Wait(kEndSecondSeconds);
-    co_await Wait(kEndThirdSeconds);
+    co_await Wait(kWinPauseSeconds);
+    co_await Wait(kEndPauseSeconds);
+    co_await Wait(kEndHoldSeconds);
     ShowWin(1);
 }
 
 Sequence Level_11::onDeath(float wait) {
     co_await Wait(wait);
-    co_await Wait(kEndSecondSeconds);
-    co_await Wait(kEndThirdSeconds);
+    co_await Wait(kEndPauseSeconds);
+    co_await Wait(kEndHoldSeconds);
     ShowLose(0);
 }
 

@@ -32,9 +32,11 @@ class Level_11 : public LevelScript {
     AudioClipPtr thiefClip;
 
     static constexpr double kHappySeconds = 1;
-    static constexpr double kWinFirstSeconds = 0.75;
-    static constexpr double kEndSecondSeconds = 0.5;
-    static constexpr double kEndThirdSeconds = 1;
+    // The win waits this long, then both ends wait the two pauses after it: the win screen
+    // is asked for 2.25 s after the last catch, the lose screen 1.5 s after the give-up.
+    static constexpr double kWinPauseSeconds = 0.75;
+    static constexpr double kEndPauseSeconds = 0.5;
+    static constexpr double kEndHoldSeconds = 1;
 
     // One more thief caught: his picture in the row, the bar, the win test, the girl happy.
     void ShowCaughtThiefs();

@@ -14,27 +14,31 @@ void Level_11_Vase::OnFirstFrame() {
 
 Sequence Level_11_Vase::Smash() {
     co_await NextFrame();
-    co_await Swing(kRaisedZ);
+    Swing(kRaisedZ);
+    co_await Wait(kSwingSeconds);
     SetActive(vase_2, true);
     SetActive(vase_1, false);
-    co_await Swing(kStruckZ);
-    co_await Swing(kRaisedZ);
+    Swing(kStruckZ);
+    co_await Wait(kSwingSeconds);
+    Swing(kRaisedZ);
+    co_await Wait(kSwingSeconds);
     SetActive(vase_3, true);
     SetActive(vase_2, false);
-    co_await Swing(kStruckZ);
-    co_await Swing(kRaisedZ);
+    Swing(kStruckZ);
+    co_await Wait(kSwingSeconds);
+    Swing(kRaisedZ);
+    co_await Wait(kSwingSeconds);
     SetActive(vase_4, true);
     SetActive(vase_3, false);
-    co_await Swing(kStruckZ);
+    Swing(kStruckZ);
     ScatterPieces();
     co_await Wait(kSwingSeconds);
     if (hammer) hammer->object().SetActive(false);
     if (thiefCollider) thiefCollider->SetEnabled(true);
 }
 
-detail::WaitAwaiter Level_11_Vase::Swing(float z) {
+void Level_11_Vase::Swing(float z) {
     if (hammer) Tweens::Rotate(*hammer, Vec3{0, 0, z}, kSwingSeconds);
-    return Wait(kSwingSeconds);
 }
 
 void Level_11_Vase::ScatterPieces() {

@@ -43,8 +43,8 @@ class Level_11_Vase : public Script {
 
   private:
     Sequence Smash();
-    // The hammer to world rotation z, and the wait while it gets there.
-    detail::WaitAwaiter Swing(float z);
+    // Starts the hammer towards world rotation z; it gets there in kSwingSeconds.
+    void Swing(float z);
     void ScatterPieces();
 };
 
