@@ -69,6 +69,11 @@ bool DesktopWindow::Ending() const {
 }
 
 void DesktopWindow::Run() {
+    // Whatever ends the run, the player's quit or a fault thrown from a frame, what the
+    // player has is saved on the way out.
+    struct SaveOnTheWayOut {
+        ~SaveOnTheWayOut() { Prefs::Save(); }
+    } save;
     while (true) {
         Clock::time_point start = Clock::now();
         if (!Frame()) break;
@@ -81,7 +86,6 @@ void DesktopWindow::Run() {
             if (left > std::chrono::milliseconds(1)) std::this_thread::sleep_for(left);
         }
     }
-    Prefs::Save();
 }
 
 bool DesktopWindow::Frame() {
