@@ -73,8 +73,7 @@ Sequence Level_13::Tie(BusyGuard busy, Ref<SceneObject> tie) {
     }
     if (_boyTrans) _boyTrans->object().SetActive(true);
     SetActive(_smoke, false);
-    if (_dancingGroup)
-        Tweens::LocalMoveY(*_dancingGroup, kGroupDrop, kGroupDropSeconds).Relative();
+    if (_dancingGroup) Tweens::LocalMoveY(*_dancingGroup, kGroupDrop, kGroupDropSeconds).Relative();
     if (_boyTrans && _boyActualPosition)
         Tweens::Move(*_boyTrans, *_boyActualPosition, kDashSeconds);
     StepCompleted();

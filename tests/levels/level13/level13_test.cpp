@@ -38,9 +38,7 @@ class Level13 : public ::testing::Test {
   protected:
     void SetUp() override { game.LoadScene("GamePlay"); }
     Level_13& Level() { return game.Get<Level_13>(kLevel); }
-    Level_13_Object& Item(const std::string& name) {
-        return game.Get<Level_13_Object>(Path(name));
-    }
+    Level_13_Object& Item(const std::string& name) { return game.Get<Level_13_Object>(Path(name)); }
     std::vector<Level_13_Object*> Items() {
         return game.Find(kLevel).GetComponentsInChildren<Level_13_Object>(true);
     }
