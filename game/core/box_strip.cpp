@@ -10,8 +10,8 @@
 namespace ts {
 
 float StripScrollX(int itemsPacked, float limit) {
-    return std::clamp(static_cast<float>(itemsPacked - kStripStillItems) * -kStripBoxPitch,
-                      -limit, 0.0f);
+    return std::clamp(static_cast<float>(itemsPacked - kStripStillItems) * -kStripBoxPitch, -limit,
+                      0.0f);
 }
 
 Tween ScrollStrip(RectTransform& content, int itemsPacked, float limit) {
@@ -23,8 +23,7 @@ float BoxFitScale(float boxPixelHeight, float drawnHeight) {
     return kBoxFitFactor * boxPixelHeight / drawnHeight;
 }
 
-void PackIntoBox(SceneObject& item, Transform& landingPoint, float boxPixelHeight,
-                 float seconds) {
+void PackIntoBox(SceneObject& item, Transform& landingPoint, float boxPixelHeight, float seconds) {
     const SpriteRenderer* picture = item.GetComponent<SpriteRenderer>();
     if (!picture) return;
     float drawnHeight = picture->bounds().height;

@@ -30,7 +30,6 @@ Tween ScrollStrip(RectTransform& content, int itemsPacked, float limit);
 inline constexpr float kBoxFitFactor = 0.015f;
 float BoxFitScale(float boxPixelHeight, float drawnHeight);
 // Nothing happens to an item that draws no picture.
-void PackIntoBox(SceneObject& item, Transform& landingPoint, float boxPixelHeight,
-                 float seconds);
+void PackIntoBox(SceneObject& item, Transform& landingPoint, float boxPixelHeight, float seconds);
 
 }  // namespace ts

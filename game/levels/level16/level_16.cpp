@@ -42,8 +42,7 @@ void Level_16::OnGoalNotReached() {
 }
 
 void Level_16::ThiefInAction(Ref<SceneObject> itemInScene, Ref<SceneObject> myMark,
-                             Ref<SpriteRenderer> boxItem, bool isForDeath,
-                             int myHintNumberValue) {
+                             Ref<SpriteRenderer> boxItem, bool isForDeath, int myHintNumberValue) {
     BusyGuard busy = BusyGuard::Begin(*this);
     if (!busy) return;
     if (isForDeath) {
