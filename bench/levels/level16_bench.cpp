@@ -25,9 +25,9 @@ void BM_Level16_ItemsFlyingIntoScrollingBoxes(benchmark::State& state) {
             if (thief.isManInMovement) return;
             // The painting once more, into the fifth box, so that the strip moves each time.
             thief.totalSteps = 4;
-            thief.ThiefInAction(painting, &game.Find(level + "/Painting/Mark"),
-                                &game.Get<SpriteRenderer>(level + "/Strip/Shelf/Window/Content/Box1/In"), false,
-                                0);
+            thief.ThiefInAction(
+                painting, &game.Find(level + "/Painting/Mark"),
+                &game.Get<SpriteRenderer>(level + "/Strip/Shelf/Window/Content/Box1/In"), false, 0);
         });
 }
 BENCHMARK(BM_Level16_ItemsFlyingIntoScrollingBoxes);

@@ -79,7 +79,8 @@ TEST_F(Level16, TheStripScrollsOneBoxPerItemAfterTheThirdUpToItsEnd) {
 // Each item lands in the box of its turn, whatever its size in the room, as tall as the
 // box's inside, and its check mark shows where it was.
 TEST_F(Level16, EachItemLandsInTheNextBoxAsTallAsTheBoxInside) {
-    const float inside = game.Get<SpriteRenderer>(kLevel + "/Strip/Shelf/Window/Content/Box1/In").size.y;
+    const float inside =
+        game.Get<SpriteRenderer>(kLevel + "/Strip/Shelf/Window/Content/Box1/In").size.y;
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(kLoot[i].name);
         SceneObject& taken = game.Find(kLevel + kLoot[i].path + "/Taken");
