@@ -75,7 +75,11 @@ Sequence Level_16::Take(BusyGuard busy, Ref<SceneObject> g, Ref<SceneObject> m,
     CountStep();
     ScrollStrip();
     SetActive(m, true);
-    if (boySweat) boySweat->color.a = 1;
+    if (boySweat) {
+        // At once, even over the last item's fade.
+        Tweens::Kill(*boySweat);
+        boySweat->color.a = 1;
+    }
     co_await Wait(kMarkSeconds);
 
     if (boySweat) Tweens::Fade(*boySweat, 0, kSweatFadeSeconds);
