@@ -69,7 +69,7 @@ Sequence Level_16::Take(BusyGuard busy, Ref<SceneObject> g, Ref<SceneObject> m,
     co_await Wait(kGrowSeconds);
 
     Transform* landing = NextLandingPoint();
-    if (g && landing) PackIntoBox(*g, *landing, s ? s->pixelSize().y : 0, kIntoBoxSeconds);
+    if (g && landing && s) PackIntoBox(*g, *landing, s->pixelSize().y, kIntoBoxSeconds);
     co_await Wait(kIntoBoxSeconds);
 
     CountStep();

@@ -18,7 +18,7 @@ namespace ts {
 template <class T>
 class Describer;
 
-// A thief in a sleeping family's living room, with a strip of boxes along the bottom of
+// A thief in a sleeping man's bedroom at night, with a strip of boxes along the bottom of
 // the screen. Each loot item tapped grows where it lies, flies into the next empty box and
 // shrinks to fit it; a check mark shows where it was, the thief sweats a moment and the
 // step counts. Some things in the room only open or play a sound; some are traps that end
