@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "apps/scenario/screen_points.h"
 #include "engine/core/camera.h"
+#include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/scroll_view.h"
@@ -131,6 +133,37 @@ TEST_F(Level15, AReleaseUnderABlockingPanelLeavesThePieceHeld) {
     Release();
     EXPECT_EQ(Level().totalSteps, 1);
     EXPECT_TRUE(Tray().enabled());
+}
+
+// Every thing of the tray has one shadow of its id that shows the same picture, its
+// shadow drawn from that picture under it, and each of the ten hint lines is one thing's.
+TEST_F(Level15, EachThingHasOneShadowOfItsOwnPicture) {
+    Play();
+    std::set<int> hints;
+    Transform& content = game.Find(kCells).transform();
+    ASSERT_EQ(content.childCount(), 10);
+    for (int i = 0; i < content.childCount(); ++i) {
+        Transform* cell = content.GetChild(i);
+        ASSERT_EQ(cell->childCount(), 1) << cell->object().name();
+        auto* piece = cell->GetChild(0)->object().GetComponent<Level_15_Object>();
+        ASSERT_NE(piece, nullptr) << cell->object().name();
+        SCOPED_TRACE(piece->object().name());
+        hints.insert(piece->myHintNumberValue);
+        int matches = 0;
+        for (Transform* spot : game.Find(kLevel + "/Spots").transform().children()) {
+            auto* panel = spot->object().GetComponent<Level_15_Panel>();
+            ASSERT_NE(panel, nullptr) << spot->object().name();
+            if (!panel->Accepts(piece->id)) continue;
+            ++matches;
+            EXPECT_EQ(panel->myRender->sprite.emoji, piece->myRenderer->sprite.emoji);
+            auto& shadow = game.Get<SpriteRenderer>(spot->object().Path() + "/Shadow");
+            EXPECT_EQ(shadow.sprite.emoji, panel->myRender->sprite.emoji);
+            EXPECT_EQ(shadow.size, panel->myRender->size);
+            EXPECT_LT(shadow.sortingOrder, panel->myRender->sortingOrder);
+        }
+        EXPECT_EQ(matches, 1);
+    }
+    EXPECT_EQ(hints, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace
