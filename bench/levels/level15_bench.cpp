@@ -22,7 +22,7 @@ void BM_Level15_HeldPieceWhileAnotherReturns(benchmark::State& state) {
         [](GameHarness& game) {
             HeadlessPointer& pointer = game.session().pointer();
             // The ball's cell, second in the tray.
-            pointer.MoveTo({277, 1396});
+            pointer.MoveTo({279, 1396});
             pointer.Press();
             game.Frames(1);
         },
