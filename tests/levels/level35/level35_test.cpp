@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/render/particle_effect.h"
 #include "game/core/game_manager.h"
 #include "game/hud/level_timer.h"
@@ -25,6 +27,8 @@ const std::string kGirl = kLevel + "/Treasure/GirlPanel";
 // A drag takes 0.3 s and the frame of its release.
 constexpr double kDragSeconds = 0.35;
 constexpr float kNear = 0.01f;
+// The HUD's 400-pixel bands, in reference pixels of the 1920 the camera's height spans.
+constexpr float kBandShare = 400.0f / 1920.0f;
 
 class Level35 : public ::testing::Test {
   protected:
@@ -158,6 +162,41 @@ TEST_F(Level35, ATapOnTheOpenSeaSplashesTheLevelsOwnDrops) {
     EXPECT_TRUE(splash.isPlaying());
     EXPECT_NEAR(splash.transform().position().x, 3.5f, kNear);
     EXPECT_NEAR(splash.transform().position().y, 1.5f, kNear);
+}
+
+// Everything the player presses (the fifteen things, the gift and the cloud) lies between
+// the HUD's bands, clear of the others and of the girl, wherever the chest floats.
+TEST_F(Level35, EverythingThePlayerPressesLiesApartBetweenTheBands) {
+    game.Tap(kLevel + "/Gift");
+    game.Tap(kLevel + "/Cloud");
+    game.Frames(1);
+    const Rect view = Camera::Main()->WorldRect();
+    const float band = view.height * kBandShare;
+    const Rect area{view.x, view.y + band, view.width, view.height - 2 * band};
+    const Collider2D& girlZone = game.Get<BoxCollider2D>(kGirl);
+    std::vector<Rect> taken;
+    std::vector<Rect> pressed;
+    for (Collider2D* collider : game.Find(kLevel).GetComponentsInChildren<Collider2D>(true)) {
+        const SceneObject& owner = collider->object();
+        if (!owner.GetComponent<Level_35_Object>() && owner.name() != "Gift" &&
+            owner.name() != "Cloud")
+            continue;
+        SCOPED_TRACE(owner.name());
+        const Rect zone = collider->WorldBounds();
+        EXPECT_TRUE(area.Contains(zone));
+        EXPECT_FALSE(zone.Overlaps(girlZone.WorldBounds()));
+        pressed.push_back(zone);
+        // The gift and the cloud lie over what they hide, which shows once they are gone.
+        const bool hidden = owner.name() == "Balloon" || owner.name() == "Parachute";
+        if (!hidden && owner.name() != "Gift" && owner.name() != "Cloud") {
+            for (const Rect& other : taken) EXPECT_FALSE(zone.Overlaps(other));
+            taken.push_back(zone);
+        }
+    }
+    EXPECT_EQ(taken.size(), 13u);
+    game.Advance(6);
+    ASSERT_FLOAT_EQ(ChestY(), Level_35::kBottomY);
+    for (const Rect& zone : pressed) EXPECT_FALSE(zone.Overlaps(girlZone.WorldBounds()));
 }
 
 }  // namespace
