@@ -164,6 +164,36 @@ TEST_F(Level35, ATapOnTheOpenSeaSplashesTheLevelsOwnDrops) {
     EXPECT_NEAR(splash.transform().position().y, 1.5f, kNear);
 }
 
+// A press on a thing while her scene plays shakes it where it lies with the refusal sound
+// and picks nothing up; under a blocking panel nothing answers at all.
+TEST_F(Level35, APressDuringHerSceneShakesTheThingWithTheRefusalSound) {
+    struct Case {
+        const char* what;
+        bool underPanel;
+        bool answers;
+    };
+    const Case cases[] = {
+        {"while her scene plays", false, true},
+        {"under the pause panel as well", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.LoadScene("GamePlay");
+        game.Drag(kLevel + "/Ring", kGirl);
+        if (c.underPanel) game.Find("/HUD/PausePanel").SetActive(true);
+        Level_35_Object& log = game.Get<Level_35_Object>(kLevel + "/Log");
+        const Vec3 rest = log.transform().position();
+        const size_t clips = game.ClipsStarted().size();
+        game.Tap(kLevel + "/Log");
+        EXPECT_FALSE(log.isDrag);
+        EXPECT_EQ(Started(Level().DragEndFail->name, clips), c.answers);
+        game.Frames(2);
+        EXPECT_EQ((log.transform().position() - rest).Length() > 1e-4f, c.answers) << "shaking";
+        game.Advance(1);
+        EXPECT_NEAR((log.transform().position() - rest).Length(), 0, 1e-4f) << "back at rest";
+    }
+}
+
 // Everything the player presses (the fifteen things, the gift and the cloud) lies between
 // the HUD's bands, clear of the others and of the girl, wherever the chest floats.
 TEST_F(Level35, EverythingThePlayerPressesLiesApartBetweenTheBands) {
