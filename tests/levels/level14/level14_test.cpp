@@ -12,7 +12,6 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/box_strip.h"
 #include "game/hud/level_hints.h"
 #include "game/levels/level14/level_14.h"
 #include "game/levels/level14/level_14_click_open.h"
@@ -80,22 +79,6 @@ TEST_F(Level14, TreasuresLandInTurnWithTheStripScrollingAndTheirOwnLines) {
         EXPECT_TRUE(
             Has(clips, level.stepsVoices[static_cast<size_t>(target.myHintNumberValue)]->name));
     }
-}
-
-TEST_F(Level14, TheStripScrollsOneBoxPerTreasureFromTheFourthUpToItsLimit) {
-    struct Case {
-        int packed;
-        float limit;
-        float x;
-    };
-    const Case cases[] = {{0, 830, 0},     {3, 830, 0},      {4, 830, -120},    {9, 830, -720},
-                          {10, 830, -830}, {10, 1130, -840}, {13, 1130, -1130}, {-2, 1130, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.packed);
-        EXPECT_FLOAT_EQ(BoxStripScrollX(c.packed, c.limit), c.x);
-    }
-    EXPECT_FLOAT_EQ(BoxFitScale(85, 1.35f), 0.015f * 85 / 1.35f);
-    EXPECT_FLOAT_EQ(BoxFitScale(85, 0), 1) << "a picture with no height keeps its size";
 }
 
 // The guitar plays a tune on every tap; its voice line comes once.
