@@ -14,7 +14,7 @@ namespace {
 // suspects' prints, sends the cleared maid walking out and resets the row, over and over
 // (she is brought back and the clue played again each time it ends).
 void BM_Level36_ScannerClueWithBlinkingRow(benchmark::State& state) {
-    constexpr const char* kCleared = "/LevelParent/Level_36/Maids/MaidB3";
+    constexpr const char* kCleared = "/LevelParent/Level_36/MaidB3";
     RunBusyLevelFrames(
         state, 35, [](GameHarness& game) { game.Advance(Level_36::kFirstQuestionSeconds + 0.5); },
         [&](GameHarness& game) {

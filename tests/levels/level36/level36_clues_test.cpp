@@ -13,7 +13,7 @@
 namespace ts {
 namespace {
 
-const std::string kMaids = "/LevelParent/Level_36/Maids/Maid";
+const std::string kMaids = "/LevelParent/Level_36/Maid";
 
 // The first question clears maid B3; B1 has walked out before (a maid no longer suspected),
 // B4 is one of the other suspects.
