@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "game/levels/level36/level_36.h"
 #include "game/levels/level36/level_36_maid.h"
+#include "game/levels/level36/level_36_object.h"
 #include "tests/game/support/game_harness.h"
 
 namespace ts {
@@ -112,6 +114,21 @@ TEST_F(Level36Clues, AClearedMaidWalksOutOnceOnHerSideAtThreeUnitsASecond) {
     out.OnMove();
     game.Advance(1);
     EXPECT_EQ(out.transform().position().x, at) << "a maid already out is not sent again";
+}
+
+TEST_F(Level36Clues, TheThingsMakeNoSoundButATapTargetPlaysItsOwnClip) {
+    const std::string level = "/LevelParent/Level_36/";
+    const size_t before = game.ClipsStarted().size();     // the music and the spoken intro
+    game.Drag(level + "Magnifier", level + "Magnifier");  // let go on no place: back it goes
+    game.Advance(0.3);
+    EXPECT_TRUE(game.IsActive(level + "Magnifier"));
+    EXPECT_FALSE(game.Get<Level_36_Object>(level + "Magnifier").isReturning);
+    Level().OnPimpleComplete();  // as the magnifier's drop on the maids would
+    game.Advance(4.6);
+    game.Tap(level + "Bag");
+    std::vector<std::string> clips = game.ClipsStarted();
+    clips.erase(clips.begin(), clips.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(clips, std::vector<std::string>{"Cloth"});
 }
 
 }  // namespace
