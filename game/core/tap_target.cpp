@@ -19,7 +19,7 @@ void TapTargetBase::OnPointerPressed(const PointerEvent&) {
     PlayLevelSound(TapClip());
     ReportHintStep(myHintNumberValue);
     OnTapped();
-    Invoke("CallInvoke", time);
+    if (CompletesAfterTime()) Invoke("CallInvoke", time);
     Engine::Current().Destroy(*myCollider);
     if (SwitchesOnTap()) SetAllActive(offObjs, false);
 }

@@ -20,7 +20,9 @@ namespace ts {
 // (OnTapped), "CallInvoke" is scheduled after `time` to run onComplete, the collider is
 // destroyed at once and offObjs go off. Without a collider nothing can press it again.
 // A target that shows onObjs and hides offObjs only once something has opened (a door that
-// swings first) says so with SwitchesOnTap and calls SwitchObjects then. Levels derive from
+// swings first) says so with SwitchesOnTap and calls SwitchObjects then. One whose onComplete
+// runs at once, in its own steps of the tap, says so with CompletesAfterTime, so that no
+// later CallInvoke runs it again. Levels derive from
 // TapTarget<Level_N>, or from this base when the target needs no level.
 class TapTargetBase : public Script {
   public:
@@ -57,6 +59,7 @@ class TapTargetBase : public Script {
     // The level's steps of the tap, between the sound and the scheduling of CallInvoke.
     virtual void OnTapped() {}
     virtual bool SwitchesOnTap() const { return true; }
+    virtual bool CompletesAfterTime() const { return true; }
     // onObjs on, offObjs off.
     void SwitchObjects();
 };

@@ -26,6 +26,7 @@ constexpr Vec2 kWall{3, -4};
 constexpr Vec2 kTable{0, 4};
 constexpr Vec2 kCabinet{-3, 4};
 constexpr Vec2 kLamp{3, 7};
+constexpr Vec2 kBell{-3, 7};
 constexpr Vec2 kEmpty{0, -4};
 
 constexpr const char* kLevel = "/LevelParent/Level_A";
@@ -155,6 +156,15 @@ TEST_F(LevelContractTest, ATapTargetReactsOnceAndCompletesAfterItsTime) {
     EXPECT_FALSE(Part("Prize").activeSelf()) << "onComplete ran once";
     clips = ClipsStarted();
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "Door"), 1);
+}
+
+TEST_F(LevelContractTest, ATapTargetThatCompletesAtOnceNeverCompletesAgainLater) {
+    TestLevel& level = Level();
+    Tap(kBell);
+    EXPECT_EQ(level.totalSteps, 1) << "onComplete ran with the tap";
+    runner.Advance(1);
+    EXPECT_EQ(level.totalSteps, 1) << "and no CallInvoke ran it again";
+    EXPECT_EQ(Part("Bell").GetComponent<Collider2D>(), nullptr);
 }
 
 TEST_F(LevelContractTest, AHintStepIsReportedOncePerActionAndNeverForNone) {

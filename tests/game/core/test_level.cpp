@@ -72,6 +72,10 @@ void TestTap::Describe(Describer<TestTap>& d) {
     TapTarget::Describe(d);
 }
 
+void TestTapAtOnce::Describe(Describer<TestTapAtOnce>& d) {
+    TapTarget::Describe(d);
+}
+
 void RegisterContractTestTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
     if (registry.Find("TestLevel")) return;
@@ -80,6 +84,7 @@ void RegisterContractTestTypes() {
     registry.Register<TestItem>("TestItem");
     registry.Register<TestSpot>("TestSpot");
     registry.Register<TestTap>("TestTap");
+    registry.Register<TestTapAtOnce>("TestTapAtOnce");
 }
 
 }  // namespace ts

@@ -70,6 +70,16 @@ class TestTap : public TapTarget<TestLevel> {
     bool LevelAllows() const override;
 };
 
+// A tap target that runs its onComplete at once, as part of the tap, and never again later.
+class TestTapAtOnce : public TapTarget<TestLevel> {
+  public:
+    static void Describe(Describer<TestTapAtOnce>& d);
+
+  protected:
+    void OnTapped() override { CallInvoke(); }
+    bool CompletesAfterTime() const override { return false; }
+};
+
 void RegisterContractTestTypes();
 
 }  // namespace ts
