@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -26,22 +28,32 @@ class FaultyScript : public Script {
 };
 
 // The run once ended through such a fault without the final save, losing what the player
-// had changed since the last one.
+// had changed since the last one. The window runs in a child process: SDL's video drivers
+// keep memory to the end of a process, which the leak checker would take for the test's.
 TEST(WindowRun, AFaultThatEndsTheRunStillSavesThePrefs) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     TempDir data;
-    Prefs::Open(data.path());
-    {
-        WindowOptions options;
-        options.frameLimit = 30;
-        DesktopWindow window(options);
-        window.engine().CreateObject("Faulty").AddComponent<FaultyScript>();
-        Prefs::SetInt("vibrations", 1);
-        EXPECT_THROW(window.Run(), std::runtime_error);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Prefs::Open(data.path());
+        try {
+            WindowOptions options;
+            options.frameLimit = 30;
+            DesktopWindow window(options);
+            window.engine().CreateObject("Faulty").AddComponent<FaultyScript>();
+            Prefs::SetInt("vibrations", 1);
+            window.Run();
+        } catch (const std::runtime_error&) {
+            _exit(0);
+        }
+        _exit(1);
     }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the fault must end the run";
     EXPECT_EQ(PrefsStore(data.path()).GetInt("vibrations", 0), 1);
-    Prefs::OpenInMemory();
 }
 
 }  // namespace
