@@ -21,11 +21,11 @@ void BM_Level20_LiftsAndReturningBooks(benchmark::State& state) {
             Level_20& level = game.Get<Level_20>("/LevelParent/Level_20");
             Level_20_Object& books = game.Get<Level_20_Object>("/LevelParent/Level_20/Books");
             if (!books.isReturning) books.Return();
-            // The apple's lift again, at the arm's third size, as soon as he is free.
+            // The rock's lift, at the arm's third size, again as soon as he is free.
             if (!level.isManInMovement) {
                 level.totalSteps = 4;
-                level.ManInAction(game.Get<Level_20_Object>("/LevelParent/Level_20/Apple").myItem,
-                                  false, 0);
+                level.ManInAction(game.Get<Level_20_Object>("/LevelParent/Level_20/Rock").myItem,
+                                  false, 5);
             }
         });
 }
