@@ -11,7 +11,13 @@
 namespace ts {
 
 void Level_20::OnFirstFrame() {
+    StartSequence(Opening());
+}
+
+// The girl starts blinking a frame in, and goes on for as long as the level lives.
+Sequence Level_20::Opening() {
     BeginLevel();
+    co_await Wait(0);
     StartSequence(BlinkLoop({Girl_blink_Obj}));
 }
 

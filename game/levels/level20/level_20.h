@@ -66,6 +66,7 @@ class Level_20 : public LevelScript {
     static void Describe(Describer<Level_20>& d);
 
   private:
+    Sequence Opening();
     Sequence Lift(BusyGuard busy, Ref<SceneObject> inHand, bool isForDeath);
     void ShowArmStage(int stage);
 };

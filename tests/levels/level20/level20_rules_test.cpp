@@ -182,5 +182,27 @@ TEST_F(Level20, AnItemPressedDuringALiftShakesInPlace) {
     EXPECT_NEAR((brick.transform().localPosition() - restAt).Length(), 0, 1e-4f);
 }
 
+// The girl's eyes close for half a second every 2.5 s, from the start on and still after
+// the level is lost, behind the lose screen.
+TEST_F(Level20, TheGirlBlinksForTheWholeLifeOfTheLevel) {
+    const Ref<SceneObject>& eyes = Level().Girl_blink_Obj;
+    game.Advance(1.9);
+    EXPECT_FALSE(eyes->activeSelf());
+    game.Advance(0.2);
+    EXPECT_TRUE(eyes->activeSelf());
+    game.Advance(0.5);
+    EXPECT_FALSE(eyes->activeSelf());
+    game.Drag("Beans", "Man");
+    game.Advance(5);
+    ASSERT_TRUE(game.IsActive("LoseScreen"));
+    std::vector<bool> seen;
+    for (int i = 0; i < 30; ++i) {
+        game.Advance(0.1);
+        seen.push_back(eyes->activeSelf());
+    }
+    EXPECT_NE(std::count(seen.begin(), seen.end(), true), 0);
+    EXPECT_NE(std::count(seen.begin(), seen.end(), false), 0);
+}
+
 }  // namespace
 }  // namespace ts
