@@ -8,6 +8,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/menu/level_button.h"
 #include "tests/game/support/game_harness.h"
 
@@ -42,7 +43,17 @@ class MenuScene : public ::testing::Test {
         return std::string(kGrid) + "/Level_" + std::to_string(index + 1);
     }
     Level_Button& LevelButton(int index) { return game.Get<Level_Button>(ButtonPath(index)); }
-    void ClickLevel(int index) { game.Click(ButtonPath(index)); }
+    // Scrolls the grid until the button is in view, as a player would, then clicks it.
+    void ClickLevel(int index) {
+        RectTransform& content =
+            game.Get<RectTransform>("/HUD/LevelSelectionScreen/LevelScroll/Content");
+        const RectTransform& button = game.Get<RectTransform>(ButtonPath(index));
+        const Rect view = game.Get<RectTransform>("/HUD/LevelSelectionScreen/LevelScroll").rect();
+        content.anchoredPosition.y = std::max(0.0f, -button.anchoredPosition.y - view.height / 2);
+        content.ApplyLayout();
+        game.Frames(1);
+        game.Click(ButtonPath(index));
+    }
 
     // One letter per button, in grid order: 't' completed (tick), 'L' locked (lock), '.'
     // playable without a tick, 'C' coming soon (not built yet). A lock or a coming-soon
