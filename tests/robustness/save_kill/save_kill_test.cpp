@@ -134,7 +134,8 @@ TEST(KillDuringSaves, AKillAtARandomMomentLeavesTheLastReturnedSaveOrTheOneAfter
     int lastReturned = 0;
     long saves = 0;
     int killedWithinASave = 0;
-    for (int trial = 0; trial < trials && !HasFailure(); ++trial) {
+    int trial = 0;
+    for (; trial < trials && !HasFailure(); ++trial) {
         SCOPED_TRACE("kill " + std::to_string(trial + 1));
         DriverRun run =
             RunDriver({dir.path().string(), "loop"}, std::chrono::microseconds(moment(random)));
@@ -151,7 +152,7 @@ TEST(KillDuringSaves, AKillAtARandomMomentLeavesTheLastReturnedSaveOrTheOneAfter
         killedWithinASave += found == lastReturned + 1;
         lastReturned = found;
     }
-    std::cout << trials << " kills, " << saves << " saves returned, " << killedWithinASave
+    std::cout << trial << " kills, " << saves << " saves returned, " << killedWithinASave
               << " kills after a save's rename and before it returned\n";
 }
 
