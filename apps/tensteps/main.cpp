@@ -12,6 +12,7 @@
 #include "apps/tensteps/command_line.h"
 #include "apps/tensteps/game_scenario_extension.h"
 #include "apps/tensteps/game_validation.h"
+#include "apps/tensteps/monkey_command.h"
 #include "apps/tensteps/scenario_snapshot.h"
 #include "apps/tensteps/window_run.h"
 #include "engine/log/log.h"
@@ -28,6 +29,9 @@ constexpr const char* kUsage =
     "       tensteps snapshot FILE.scn OUT.png [--data-dir DIR] [--assets DIR]...\n"
     "       tensteps validate [--assets DIR]... [--scenarios DIR]\n"
     "       tensteps dump SCENE OUT.json [--data-dir DIR] [--assets DIR]...\n"
+    "       tensteps monkey --level N [--seconds S] [--seed K] [--data-dir DIR] [--assets DIR]...\n"
+    "                random play of level N (from 1) for S s of game time (60), checked\n"
+    "                after every frame; on a fault, the seed and a scenario replaying it\n"
     "       tensteps [--scene NAME] [--data-dir DIR] [--assets DIR]... [--frames N]\n"
     "                [--dump-on-quit OUT.json] [--screenshot-on-quit OUT.png]\n"
     "                the game in a window, from the Splash scene unless --scene says\n";
@@ -129,5 +133,6 @@ int main(int argc, char** argv) {
     if (line.command == "snapshot") return Snapshot(line, extensions);
     if (line.command == "validate") return Validate(line);
     if (line.command == "dump") return Dump(line);
+    if (line.command == "monkey") return ts::RunMonkey(line, std::cout, std::cerr);
     return Usage("unknown command " + line.command);
 }

@@ -168,14 +168,14 @@ const TypeInfo& TypeRegistry::Register(std::string name) {
     return Add(std::move(info));
 }
 
-template <DescribedRecord T>
-std::string FieldCodec<T>::Name() {
+template <class T>
+std::string RecordCodec<T>::Name() {
     const TypeInfo* info = TypeRegistry::Instance().Find(typeid(T));
     return info ? info->name : "record";
 }
 
-template <DescribedRecord T>
-void FieldCodec<T>::Read(const Json& v, T& out, LoadContext& ctx) {
+template <class T>
+void RecordCodec<T>::Read(const Json& v, T& out, LoadContext& ctx) {
     static const TypeInfo info = [] {
         TypeInfo i;
         i.type = typeid(T);

@@ -214,10 +214,19 @@ concept DescribedRecord = requires(Describer<T>& d) {
 void ReadRecordFields(const std::vector<FieldInfo>& fields, const std::string& typeName,
                       void* instance, const Json& v, LoadContext& ctx);
 
-template <DescribedRecord T>
-struct FieldCodec<T> {
+// Defined in describe.h, which knows the registry and the describer. The codec passes on to
+// it rather than being defined out of line, which clang 14 refuses for a constrained partial
+// specialisation.
+template <class T>
+struct RecordCodec {
     static std::string Name();
     static void Read(const Json& v, T& out, LoadContext& ctx);
+};
+
+template <DescribedRecord T>
+struct FieldCodec<T> {
+    static std::string Name() { return RecordCodec<T>::Name(); }
+    static void Read(const Json& v, T& out, LoadContext& ctx) { RecordCodec<T>::Read(v, out, ctx); }
 };
 
 }  // namespace ts

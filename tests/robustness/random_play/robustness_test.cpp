@@ -6,16 +6,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/monkey/level_invariants.h"
+#include "apps/monkey/random_run.h"
+#include "apps/scenario/scenario_parser.h"
+#include "apps/scenario/scenario_runner.h"
+#include "apps/scenario/standard_commands.h"
+#include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
 #include "game/services/local_remote_config.h"
 #include "tests/game/support/game_harness.h"
 #include "tests/game/support/shipped_levels.h"
-#include "tests/robustness/level_invariants.h"
-#include "tests/robustness/random_player.h"
 
 // Every level the game ships, and the test level, played at random for simulated minutes
 // while what must always hold of a level, its HUD and the player's progress is checked
@@ -69,37 +74,43 @@ void PrintTo(const LevelToPlay& level, std::ostream* out) {
     *out << level.name << " as level index " << level.index;
 }
 
+// The commands `tensteps run` knows: the standard ones and the game's.
+ScenarioCommandTable GameCommands() {
+    ScenarioCommandTable commands = StandardScenarioCommands();
+    GameScenarioExtension().AddCommands(commands);
+    return commands;
+}
+
+std::string PlayLevelLine(int index) {
+    return "play level " + std::to_string(index + 1) + "\n";
+}
+
 class RandomPlay : public ::testing::TestWithParam<LevelToPlay> {};
 
 TEST_P(RandomPlay, EveryFrameKeepsTheLevelsInvariants) {
     const LevelToPlay& level = GetParam();
     GameHarness game(level.inEverySlot ? level.name : "");
     HandOutLevelLength(game.dataDir());
+    const ScenarioCommandTable commands = GameCommands();
     const double end = game.engine().time() + kSecondsPerLevel;
     int runs = 0;
     int won = 0;
     int lost = 0;
     while (game.engine().time() < end) {
         std::uint32_t seed = SeedOf(level.name, runs);
-        SCOPED_TRACE(level.name + " run " + std::to_string(runs) + ", seed " +
-                     std::to_string(seed));
         ++runs;
-        Prefs::SetInt("Level", level.index);
-        Prefs::SetInt("Stage", level.index);
-        game.LoadScene("GamePlay");
-        LevelInvariants invariants(game, level.index);
-        RandomPlayer player(game, seed, [&] {
-            game.Frames(1);
-            return invariants.AfterFrame();
-        });
-        const double runEnd = std::min(end, game.engine().time() + kSecondsPerRun);
-        while (game.engine().time() < runEnd && player.Act()) {
-        }
-        player.LetGo();
+        const double runSeconds = std::min(end - game.engine().time(), kSecondsPerRun);
+        RandomRun run = PlayAtRandom(game.session(), commands, PlayLevelLine(level.index),
+                                     level.index, seed, runSeconds);
         // What broke is reported with its frame; the runs after it would only repeat it.
-        if (invariants.broken()) return;
-        won += invariants.won();
-        lost += invariants.lost();
+        if (!run.failure.empty()) {
+            ADD_FAILURE() << level.name << " run " << runs - 1 << ", seed " << seed << ": "
+                          << run.failure << "\nthe run's lines:\n"
+                          << run.script;
+            return;
+        }
+        won += run.won;
+        lost += run.lost;
     }
     std::cout << level.name << ": " << runs << " runs, " << won << " won, " << lost << " lost, "
               << runs - won - lost << " out of time\n";
@@ -139,19 +150,64 @@ TEST(LevelInvariantsWatch, AWinAndATrapPassEveryCheckAndEndTheRun) {
         Prefs::SetInt("Level", 0);
         Prefs::SetInt("Stage", 0);
         game.LoadScene("GamePlay");
-        LevelInvariants invariants(game, 0);
+        LevelInvariants invariants(game.session(), 0);
         for (const Move& move : path.moves) {
             if (move.to)
                 game.Drag(move.from, move.to);
             else
                 game.Tap(move.from);
-            ASSERT_TRUE(invariants.AfterFrame());
+            ASSERT_TRUE(invariants.AfterFrame()) << invariants.failure();
         }
-        EXPECT_TRUE(game.AdvanceUntil([&] { return !invariants.AfterFrame(); }, 15));
-        EXPECT_FALSE(invariants.broken());
+        EXPECT_TRUE(game.AdvanceUntil([&] { return !invariants.AfterFrame(); }, 20));
+        EXPECT_EQ(invariants.failure(), "");
         EXPECT_EQ(invariants.won(), path.wins);
         EXPECT_EQ(invariants.lost(), !path.wins);
     }
+}
+
+// A run's lines replay it exactly: `tensteps run` on them ends where the run ended, frame
+// for frame, whatever the run did.
+TEST(RandomRunScript, ReplaysTheRunExactly) {
+    const ScenarioCommandTable commands = GameCommands();
+    RandomRun run;
+    std::uint64_t frames = 0;
+    std::vector<std::string> events;
+    {
+        GameHarness game;
+        run = PlayAtRandom(game.session(), commands, PlayLevelLine(0), 0, 7, 30);
+        ASSERT_EQ(run.failure, "");
+        frames = game.engine().frameCount();
+        events = game.Events();
+    }
+    // One launch at a time, as the services the game keeps across scenes are the process's.
+    GameHarness replay;
+    std::ostringstream out;
+    ASSERT_EQ(RunScenarioSteps(ParseScenario(run.script, "replay.scn", commands), commands,
+                               replay.session(), out),
+              0)
+        << out.str();
+    EXPECT_EQ(replay.engine().frameCount(), frames);
+    EXPECT_EQ(replay.Events(), events);
+    EXPECT_GT(std::count(run.script.begin(), run.script.end(), '\n'), 20);
+}
+
+// A fault the watch exists for, made on purpose: the test level failed once its win has
+// begun, as the failure shapes of the level kit refuse to. The watch must name it.
+TEST(LevelInvariantsWatch, AFailureAfterTheWinBreaksTheRun) {
+    GameHarness game;
+    Prefs::SetInt("Level", 0);
+    Prefs::SetInt("Stage", 0);
+    game.LoadScene("GamePlay");
+    LevelInvariants invariants(game.session(), 0);
+    for (const char* tap : {"Lamp", "Window"}) game.Tap(tap);
+    game.Drag("Key", "Door");
+    game.Drag("Apple", "Basket");
+    ASSERT_TRUE(invariants.AfterFrame()) << invariants.failure();
+    Log::Info("Level_Fail");
+    EXPECT_FALSE(invariants.AfterFrame());
+    EXPECT_NE(invariants.failure().find("\"Level_Fail\" was logged after \"Level_Complete\""),
+              std::string::npos)
+        << invariants.failure();
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
-#include "tests/robustness/level_invariants.h"
-
-#include <gtest/gtest.h>
+#include "apps/monkey/level_invariants.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <vector>
 
+#include "apps/scenario/scenario_session.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_script.h"
 #include "game/hud/ui_manager.h"
-#include "tests/game/support/game_harness.h"
 
 namespace ts {
 
@@ -44,21 +42,21 @@ int NextLevelIndex(int levelIndex) {
 
 }  // namespace
 
-LevelInvariants::LevelInvariants(GameHarness& game, int levelIndex)
-    : game_(game),
+LevelInvariants::LevelInvariants(ScenarioSession& session, int levelIndex)
+    : session_(session),
       levelIndex_(levelIndex),
       nextLevel_(NextLevelIndex(levelIndex)),
       level_(LevelOf()),
-      startTime_(game.engine().time()),
-      eventsAtStart_(game.Events().size()),
-      logSeen_(game.log().Entries().size()),
+      startTime_(session.engine().time()),
+      eventsAtStart_(session.SentEvents().value_or(std::vector<std::string>{}).size()),
+      logSeen_(session.log().Entries().size()),
       stepsChangedAt_(startTime_) {
     if (level_) steps_ = StepsOf(*level_);
     goal_ = steps_.goal;
 }
 
 bool LevelInvariants::AfterFrame() {
-    if (broken_) return false;
+    if (broken()) return false;
     ++frame_;
     std::string broke = CheckScene();
     for (auto check : {&LevelInvariants::CheckFlags, &LevelInvariants::CheckSteps,
@@ -66,17 +64,17 @@ bool LevelInvariants::AfterFrame() {
                        &LevelInvariants::CheckLog, &LevelInvariants::CheckResultScreens})
         if (broke.empty()) broke = (this->*check)();
     if (!broke.empty()) {
-        broken_ = true;
-        ADD_FAILURE() << "frame " << frame_ << " of the run (" << game_.engine().time() - startTime_
-                      << " s): " << broke;
+        failure_ = Broke("frame ", frame_, " of the run (", session_.engine().time() - startTime_,
+                         " s): ", broke);
         return false;
     }
-    return !wonScreen_ && !lostScreen_;
+    if (!wonScreen_ && !lostScreen_) return true;
+    return session_.engine().time() - resultAt_ < kWatchAfterResultSeconds;
 }
 
 std::string LevelInvariants::CheckScene() const {
     if (!level_) return "the level script is gone";
-    if (game_.engine().IsSceneLoadPending()) return "a scene load was asked for";
+    if (session_.engine().IsSceneLoadPending()) return "a scene load was asked for";
     return {};
 }
 
@@ -97,7 +95,7 @@ std::string LevelInvariants::CheckSteps() {
     if (now.done < steps_.done)
         return Broke("the steps went back from ", steps_.done, " to ", now.done);
     if (now.done > goal_) return Broke("the steps (", now.done, ") passed the goal (", goal_, ")");
-    if (now.done != steps_.done) stepsChangedAt_ = game_.engine().time();
+    if (now.done != steps_.done) stepsChangedAt_ = session_.engine().time();
     steps_ = now;
     return {};
 }
@@ -117,7 +115,7 @@ std::string LevelInvariants::CheckBar() {
         return Broke("the progress bar went back to \"", label, "\" from ", barShown_);
     barShown_ = shown;
     bool running = !level_->isWin && !level_->isDeath;
-    double since = game_.engine().time() - stepsChangedAt_;
+    double since = session_.engine().time() - stepsChangedAt_;
     if (running && shown != steps_.done && since > kBarCatchUpSeconds)
         return Broke("the progress bar still reads \"", label, "\" ", since, " s after step ",
                      steps_.done);
@@ -147,10 +145,15 @@ std::string LevelInvariants::CheckProgress() {
 }
 
 std::string LevelInvariants::CheckLog() {
-    const std::vector<LogEntry>& entries = game_.log().Entries();
-    for (; logSeen_ < entries.size(); ++logSeen_)
-        if (entries[logSeen_].level == LogLevel::Error)
-            return Broke("the log has the error \"", entries[logSeen_].message, "\"");
+    const std::vector<LogEntry>& entries = session_.log().Entries();
+    for (; logSeen_ < entries.size(); ++logSeen_) {
+        const LogEntry& entry = entries[logSeen_];
+        if (entry.level == LogLevel::Error)
+            return Broke("the log has the error \"", entry.message, "\"");
+        if (entry.message == "Level_Complete" && !completeLogged_) completeLogged_ = logSeen_ + 1;
+        if (entry.message == "Level_Fail" && completeLogged_)
+            return "\"Level_Fail\" was logged after \"Level_Complete\"";
+    }
     return {};
 }
 
@@ -159,10 +162,12 @@ std::string LevelInvariants::CheckResultScreens() {
     bool win = Shown(hud.winScreen);
     bool lose = Shown(hud.loseScreen);
     if (win && lose) return "the win and the lose screens are both open";
+    if (lose && wonScreen_) return "the lose screen opened after the win screen";
     if (win && !wonScreen_) {
         if (!level_->isWin) return "the win screen opened without isWin";
         if (!progressMoved_) return "the win screen opened before the progress moved";
         wonScreen_ = true;
+        if (!lostScreen_) resultAt_ = session_.engine().time();
     }
     if (lose && !lostScreen_) {
         bool gaveUp = SentSinceStart(LevelEvent("_out_of_time_cross"));
@@ -171,12 +176,13 @@ std::string LevelInvariants::CheckResultScreens() {
         if (!SentSinceStart(LevelEvent("_fail")))
             return Broke("the lose screen opened without the event ", LevelEvent("_fail"));
         lostScreen_ = true;
+        resultAt_ = session_.engine().time();
     }
     return {};
 }
 
 bool LevelInvariants::SentSinceStart(const std::string& name) const {
-    std::vector<std::string> events = game_.Events();
+    std::vector<std::string> events = session_.SentEvents().value_or(std::vector<std::string>{});
     return std::find(events.begin() + static_cast<long>(std::min(eventsAtStart_, events.size())),
                      events.end(), name) != events.end();
 }

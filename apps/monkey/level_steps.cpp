@@ -1,4 +1,4 @@
-#include "tests/robustness/level_steps.h"
+#include "apps/monkey/level_steps.h"
 
 #include "game/levels/level01/level_1.h"
 #include "game/levels/level02/level_2.h"

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <string>
 
+#include "apps/monkey/level_steps.h"
 #include "engine/core/ref.h"
-#include "tests/robustness/level_steps.h"
 
 namespace ts {
 
-class GameHarness;
 class LevelScript;
+class ScenarioSession;
 
 // What must hold of a level in the play scene after every frame, however it is played:
 // - the level object lives and no scene load was asked for;
@@ -20,23 +20,31 @@ class LevelScript;
 //   the next level and at least the next stage, and change no more;
 // - the win screen opens only after the win with the level's complete event sent, the
 //   lose screen only after a failure or a give-up with the level's fail event sent;
+// - a won level never fails: no "Level_Fail" in the log after "Level_Complete", and no lose
+//   screen once the win screen has opened;
 // - nothing is written to the log as an error.
-// The run is over once a result screen is open or something broke (reported as a test
-// failure with the frame and the game time).
+// The run is over once a result screen has been open for a while (so that a failure that
+// comes late still shows) or something broke: then failure() says what, with the frame and
+// the game time.
 class LevelInvariants {
   public:
     // Some levels count a step when its scene begins and show it on the bar when the scene
     // ends, up to two seconds later.
     static constexpr double kBarCatchUpSeconds = 3;
+    // How long the watch goes on once a result screen is open: longer than any failure
+    // scene a level starts before its lose screen.
+    static constexpr double kWatchAfterResultSeconds = 6;
 
     // Starts watching the level of the play scene that the harness just started, played as
     // level `levelIndex` with "Level" and "Stage" at that index.
-    LevelInvariants(GameHarness& game, int levelIndex);
+    LevelInvariants(ScenarioSession& session, int levelIndex);
 
     // Checks the frame just run; whether the run goes on.
     bool AfterFrame();
 
-    bool broken() const { return broken_; }
+    bool broken() const { return !failure_.empty(); }
+    // What broke first, with its frame and game time; empty while nothing did.
+    const std::string& failure() const { return failure_; }
     bool won() const { return wonScreen_; }
     bool lost() const { return lostScreen_; }
 
@@ -54,7 +62,7 @@ class LevelInvariants {
     bool SentSinceStart(const std::string& name) const;
     std::string LevelEvent(const std::string& suffix) const;
 
-    GameHarness& game_;
+    ScenarioSession& session_;
     int levelIndex_;
     int nextLevel_;
     Ref<LevelScript> level_;
@@ -62,6 +70,8 @@ class LevelInvariants {
     std::size_t eventsAtStart_;
     std::size_t logSeen_;
     int frame_ = 0;
+    std::size_t completeLogged_ = 0;  // entries before "Level_Complete", once it is logged
+    double resultAt_ = 0;
 
     bool wasWin_ = false;
     bool wasDeath_ = false;
@@ -74,7 +84,7 @@ class LevelInvariants {
     int movedStage_ = 0;
     bool wonScreen_ = false;
     bool lostScreen_ = false;
-    bool broken_ = false;
+    std::string failure_;
 };
 
 }  // namespace ts

@@ -1,7 +1,10 @@
-#include "tests/robustness/random_player.h"
+#include "apps/monkey/random_player.h"
 
+#include <cmath>
 #include <variant>
 
+#include "apps/scenario/scenario_parser.h"
+#include "apps/scenario/scenario_session.h"
 #include "apps/scenario/screen_points.h"
 #include "engine/core/camera.h"
 #include "engine/physics2d/collider2d.h"
@@ -9,8 +12,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
 #include "game/hud/ui_manager.h"
-#include "platform/headless/headless_pointer.h"
-#include "tests/game/support/game_harness.h"
 
 namespace ts {
 
@@ -80,30 +81,40 @@ const std::vector<RandomPlayer::Choice> RandomPlayer::kWhileAPanelIsOpen = {
     {10, &RandomPlayer::Idle},
 };
 
-RandomPlayer::RandomPlayer(GameHarness& game, std::uint32_t seed, std::function<bool()> frame)
-    : game_(game), random_(seed), frame_(std::move(frame)) {}
+RandomPlayer::RandomPlayer(ScenarioSession& session, const ScenarioCommandTable& commands,
+                           std::uint32_t seed, std::function<bool()> goesOn)
+    : session_(session), commands_(commands), random_(seed), goesOn_(std::move(goesOn)) {}
 
-bool RandomPlayer::Act() {
-    return Pick(UIManager::Instance()->DetectInput() ? kWhilePlaying : kWhileAPanelIsOpen);
+void RandomPlayer::Act() {
+    UIManager* hud = UIManager::Instance();
+    Pick(hud && !hud->DetectInput() ? kWhileAPanelIsOpen : kWhilePlaying);
 }
 
 void RandomPlayer::LetGo() {
-    game_.session().pointer().Release();
+    if (down_) Run("release");
 }
 
-bool RandomPlayer::Pick(const std::vector<Choice>& choices) {
+void RandomPlayer::Run(const std::string& line) {
+    for (const ScenarioStep& step : ParseScenario(line, "monkey.scn", commands_))
+        commands_.Find(step.command)->run(session_, step);
+    script_ += line + "\n";
+    if (line == "release") down_ = false;
+    if (line.starts_with("press ")) down_ = true;
+}
+
+void RandomPlayer::Pick(const std::vector<Choice>& choices) {
     std::vector<int> weights;
     for (const Choice& choice : choices) weights.push_back(choice.weight);
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-    return (this->*choices[pick(random_)].act)();
+    (this->*choices[pick(random_)].act)();
 }
 
-bool RandomPlayer::TapObject() {
+void RandomPlayer::TapObject() {
     std::optional<Vec2> at = PointOnObject();
-    return at ? TapAt(*at, Between(1, 6)) : Idle();
+    at ? TapAt(*at, Between(1, 6)) : Idle();
 }
 
-bool RandomPlayer::DragObject() {
+void RandomPlayer::DragObject() {
     std::optional<Vec2> from = PointOnObject();
     if (!from) return Idle();
     // Mostly onto a drop target, as a player trying the item somewhere would.
@@ -111,85 +122,91 @@ bool RandomPlayer::DragObject() {
     std::optional<Vec2> to = where < 5   ? PointOnObject(true)
                              : where < 8 ? PointOnObject()
                                          : std::nullopt;
-    return DragAlong(*from, to ? *to : PointInPlayArea(), Between(3, 40), Between(0, 20));
+    std::optional<Vec2> via;
+    if (Between(0, 3) == 0) via = PointInPlayArea();
+    DragAlong(*from, via, to ? *to : PointInPlayArea(), Between(0, 20));
 }
 
-bool RandomPlayer::TapPlayArea() {
-    return TapAt(PointInPlayArea(), Between(1, 6));
+void RandomPlayer::TapPlayArea() {
+    TapAt(PointInPlayArea(), Between(1, 6));
 }
 
-bool RandomPlayer::DragAcrossPlayArea() {
-    return DragAlong(PointInPlayArea(), PointInPlayArea(), Between(3, 40), Between(0, 20));
+void RandomPlayer::DragAcrossPlayArea() {
+    DragAlong(PointInPlayArea(), std::nullopt, PointInPlayArea(), Between(0, 20));
 }
 
-bool RandomPlayer::HoldObject() {
+void RandomPlayer::HoldObject() {
     std::optional<Vec2> at = PointOnObject();
     if (!at || !SafeToPress(*at)) return Idle();
-    HeadlessPointer& pointer = game_.session().pointer();
-    pointer.MoveTo(*at);
-    pointer.Press();
-    bool still = Between(0, 1) == 0;
-    for (int frames = Between(10, 120); frames > 0; --frames) {
-        if (!Frames(1)) return false;
-        if (!still)
-            pointer.MoveTo(*at + Vec2{Between(-kWiggle, kWiggle), Between(-kWiggle, kWiggle)});
+    Press(*at);
+    if (Between(0, 1) == 0) {
+        Frames(Between(10, 120));
+    } else {
+        for (int wiggles = Between(1, 4); wiggles > 0 && down_; --wiggles)
+            MoveTo(*at + Vec2{Between(-kWiggle, kWiggle), Between(-kWiggle, kWiggle)});
     }
-    pointer.Release();
-    return Frames(1);
+    Release();
 }
 
-bool RandomPlayer::PressAnyButton() {
-    return PressButton(ReachableButtons(false));
+void RandomPlayer::PressAnyButton() {
+    PressButton(ReachableButtons(false));
 }
 
-bool RandomPlayer::ClosePanel() {
+void RandomPlayer::ClosePanel() {
     std::vector<Button*> closers = ReachableButtons(true);
-    return closers.empty() ? PressAnyButton() : PressButton(closers);
+    closers.empty() ? PressAnyButton() : PressButton(closers);
 }
 
-bool RandomPlayer::TapScreen() {
-    return TapAt(PointOnScreen(), Between(1, 6));
+void RandomPlayer::TapScreen() {
+    TapAt(PointOnScreen(), Between(1, 6));
 }
 
-bool RandomPlayer::Idle() {
-    return Frames(Between(1, 90));
+void RandomPlayer::Idle() {
+    Frames(Between(1, 90));
 }
 
-bool RandomPlayer::TapAt(Vec2 screen, int holdFrames) {
-    return DragAlong(screen, screen, 0, holdFrames);
+void RandomPlayer::TapAt(Vec2 screen, int holdFrames) {
+    if (!SafeToPress(screen)) return Frames(1);
+    Press(screen);
+    Frames(holdFrames);
+    Release();
 }
 
-bool RandomPlayer::DragAlong(Vec2 from, Vec2 to, int moveFrames, int holdFrames) {
+void RandomPlayer::DragAlong(Vec2 from, std::optional<Vec2> via, Vec2 to, int holdFrames) {
     if (!SafeToPress(from)) return Frames(1);
-    HeadlessPointer& pointer = game_.session().pointer();
-    pointer.MoveTo(from);
-    pointer.Press();
-    if (!Frames(1)) return false;
-    for (int i = 1; i <= moveFrames; ++i) {
-        pointer.MoveTo(from +
-                       (to - from) * (static_cast<float>(i) / static_cast<float>(moveFrames)));
-        if (!Frames(1)) return false;
-    }
-    if (!Frames(holdFrames)) return false;
-    pointer.Release();
-    return Frames(1);
+    Press(from);
+    if (via) MoveTo(*via);
+    MoveTo(to);
+    Frames(holdFrames);
+    Release();
 }
 
-bool RandomPlayer::PressButton(const std::vector<Button*>& buttons) {
+void RandomPlayer::PressButton(const std::vector<Button*>& buttons) {
     if (buttons.empty()) return Idle();
     Button& button =
         *buttons[static_cast<std::size_t>(Between(0, static_cast<int>(buttons.size()) - 1))];
-    return TapAt(UiScreenPoint(game_.engine(), button.object()), Between(1, 3));
+    TapAt(UiScreenPoint(session_.engine(), button.object()), Between(1, 3));
 }
 
-bool RandomPlayer::Frames(int count) {
-    for (; count > 0; --count)
-        if (!frame_()) return false;
-    return true;
+void RandomPlayer::Press(Vec2 screen) {
+    if (goesOn_()) Run("press " + Target(screen));
+}
+
+void RandomPlayer::MoveTo(Vec2 screen) {
+    if (down_ && goesOn_()) Run("move " + Target(screen));
+}
+
+void RandomPlayer::Release() {
+    if (down_) Run("release");
+}
+
+void RandomPlayer::Frames(int count) {
+    if (count > 0 && goesOn_()) Run("frames " + std::to_string(count));
 }
 
 std::optional<Vec2> RandomPlayer::PointOnObject(bool triggersOnly) {
-    SceneObject* level = GameManager::Instance()->levelObj.get();
+    GameManager* host = GameManager::Instance();
+    SceneObject* level = host ? host->levelObj.get() : nullptr;
     if (!level || !Camera::Main()) return std::nullopt;
     std::vector<Collider2D*> colliders;
     for (Collider2D* collider : level->GetComponentsInChildren<Collider2D>())
@@ -216,17 +233,17 @@ std::optional<Vec2> RandomPlayer::PointOnObject(bool triggersOnly) {
 }
 
 Vec2 RandomPlayer::PointInPlayArea() {
-    return ReferenceToScreen(game_.engine(), {Between(0.0f, kReferenceWidth),
-                                              Between(kHudBand, kReferenceHeight - kHudBand)});
+    return ReferenceToScreen(session_.engine(), {Between(0.0f, kReferenceWidth),
+                                                 Between(kHudBand, kReferenceHeight - kHudBand)});
 }
 
 Vec2 RandomPlayer::PointOnScreen() {
-    return ReferenceToScreen(game_.engine(),
+    return ReferenceToScreen(session_.engine(),
                              {Between(0.0f, kReferenceWidth), Between(0.0f, kReferenceHeight)});
 }
 
 std::vector<Button*> RandomPlayer::ReachableButtons(bool closersOnly) const {
-    Engine& engine = game_.engine();
+    Engine& engine = session_.engine();
     std::vector<Button*> reachable;
     for (Button* button : engine.FindObjectsOfType<Button>()) {
         if (!button->enabled() || !button->interactable || LeavesScene(*button)) continue;
@@ -239,14 +256,21 @@ std::vector<Button*> RandomPlayer::ReachableButtons(bool closersOnly) const {
 }
 
 bool RandomPlayer::SafeToPress(Vec2 screen) const {
-    const Button* button = ButtonOf(game_.engine().System<UiSystem>().ElementAt(screen));
+    const Button* button = ButtonOf(session_.engine().System<UiSystem>().ElementAt(screen));
     return !button || !LeavesScene(*button);
 }
 
 bool RandomPlayer::OnScreen(Vec2 screen) const {
-    const Engine& engine = game_.engine();
+    const Engine& engine = session_.engine();
     return screen.x >= 0 && screen.y >= 0 && screen.x <= static_cast<float>(engine.screenWidth) &&
            screen.y <= static_cast<float>(engine.screenHeight);
+}
+
+std::string RandomPlayer::Target(Vec2 screen) const {
+    Vec2 scale = ReferenceToScreen(session_.engine(), {kReferenceWidth, kReferenceHeight});
+    long x = std::lround(screen.x * kReferenceWidth / scale.x);
+    long y = std::lround(screen.y * kReferenceHeight / scale.y);
+    return std::to_string(x) + " " + std::to_string(y);
 }
 
 int RandomPlayer::Between(int low, int high) {
