@@ -137,10 +137,27 @@ void GameHarness::ReleaseHere() {
     Frames(1);
 }
 
-void GameHarness::Tap(const std::string& target) {
+Vec2 GameHarness::ScreenPointOf(const std::string& target) {
     ScenarioArg arg;
     arg.text = target;
-    PressAt(ScreenPointOf(engine(), arg));
+    return ts::ScreenPointOf(engine(), arg);
+}
+
+void GameHarness::Tap(const std::string& target) {
+    PressAt(ScreenPointOf(target));
+    ReleaseHere();
+}
+
+void GameHarness::PressOn(const std::string& target) {
+    PressAt(ScreenPointOf(target));
+}
+
+void GameHarness::MoveTo(Vec2 screen) {
+    session_->pointer().MoveTo(screen);
+    Frames(1);
+}
+
+void GameHarness::Release() {
     ReleaseHere();
 }
 
@@ -155,8 +172,8 @@ void GameHarness::Drag(const std::string& from, const std::string& to) {
     ScenarioArg start, end;
     start.text = from;
     end.text = to;
-    Vec2 a = ScreenPointOf(engine(), start);
-    Vec2 b = ScreenPointOf(engine(), end);
+    Vec2 a = ts::ScreenPointOf(engine(), start);
+    Vec2 b = ts::ScreenPointOf(engine(), end);
     PressAt(a);
     int frames = static_cast<int>(std::lround(kDragSeconds / session_->frameTime()));
     for (int i = 1; i <= frames; ++i) {
@@ -185,6 +202,12 @@ void GameHarness::Click(const std::string& name) {
 
 std::vector<std::string> GameHarness::Events() const {
     return EventLog::ReadNames(dataDir());
+}
+
+int GameHarness::StartsOf(const std::string& clip) const {
+    int count = 0;
+    for (const std::string& started : ClipsStarted()) count += started == clip;
+    return count;
 }
 
 std::vector<std::string> GameHarness::ClipsStarted() const {

@@ -87,10 +87,20 @@ class GameHarness {
     // A UI button, pressed and released at its middle; throws when something covers it.
     void Click(const std::string& button);
 
+    // A press held on `target` (at the point Tap would press), moved, let go: one frame each,
+    // for what happens while something is held.
+    void PressOn(const std::string& target);
+    void MoveTo(Vec2 screen);
+    void Release();
+    // The screen point Tap and PressOn press on `target`.
+    Vec2 ScreenPointOf(const std::string& target);
+
     // The names of the analytics events written so far, oldest first.
     std::vector<std::string> Events() const;
     // The clips the audio device was asked to start, oldest first.
     std::vector<std::string> ClipsStarted() const;
+    // How many times `clip` was started.
+    int StartsOf(const std::string& clip) const;
 
   private:
     void PressAt(Vec2 screen);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "apps/scenario/screen_points.h"
 #include "engine/core/camera.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
@@ -12,7 +11,6 @@
 #include "game/levels/level17/level_17.h"
 #include "game/levels/level17/level_17_eyes.h"
 #include "game/levels/level17/level_17_object.h"
-#include "platform/headless/headless_pointer.h"
 #include "tests/game/support/game_harness.h"
 
 namespace ts {
@@ -29,30 +27,6 @@ class Level17 : public ::testing::Test {
     Level_17& Level() { return game.Get<Level_17>(kLevel); }
     Level_17_Object& Item(const std::string& name) {
         return game.Get<Level_17_Object>(kLevel + "/" + name);
-    }
-    Vec2 ScreenPointOf(const std::string& target) {
-        ScenarioArg arg;
-        arg.text = target;
-        return ts::ScreenPointOf(game.engine(), arg);
-    }
-    void PressOn(const std::string& target) {
-        HeadlessPointer& pointer = game.session().pointer();
-        pointer.MoveTo(ScreenPointOf(target));
-        pointer.Press();
-        game.Frames(1);
-    }
-    void MoveTo(Vec2 screen) {
-        game.session().pointer().MoveTo(screen);
-        game.Frames(1);
-    }
-    void Release() {
-        game.session().pointer().Release();
-        game.Frames(1);
-    }
-    int StartsOf(const std::string& clip) const {
-        int count = 0;
-        for (const std::string& started : game.ClipsStarted()) count += started == clip;
-        return count;
     }
     // Gives the chef the first `count` tools, each step played out.
     void GiveTools(int count) {
@@ -76,13 +50,13 @@ class Level17 : public ::testing::Test {
 TEST_F(Level17, AToolReleasedWhileTheChefIsBusyStaysHeldUntilALaterRelease) {
     Level_17_Object& knife = Item("Knife");
     Vec3 startScale = knife.transform().localScale();
-    PressOn("Knife");
+    game.PressOn("Knife");
     ASSERT_TRUE(knife.isDrag);
     Level().ManInCigar();
     ASSERT_TRUE(Level().isManInMovement);
-    MoveTo(ScreenPointOf("Chef"));
+    game.MoveTo(game.ScreenPointOf("Chef"));
     Vec3 heldAt = knife.transform().position();
-    Release();
+    game.Release();
     game.Advance(0.5);
 
     EXPECT_TRUE(knife.isDrag);
@@ -95,12 +69,12 @@ TEST_F(Level17, AToolReleasedWhileTheChefIsBusyStaysHeldUntilALaterRelease) {
 
     game.Advance(1.2);
     ASSERT_FALSE(Level().isManInMovement);
-    Vec2 away = ScreenPointOf("Girl");
-    PressOn("Knife");
-    MoveTo(away);
+    Vec2 away = game.ScreenPointOf("Girl");
+    game.PressOn("Knife");
+    game.MoveTo(away);
     EXPECT_GT((knife.transform().position() - heldAt).Length(), 1.0f) << "the drag moves it";
-    MoveTo(ScreenPointOf("Chef"));
-    Release();
+    game.MoveTo(game.ScreenPointOf("Chef"));
+    game.Release();
     EXPECT_TRUE(knife.isPlaced);
     game.Advance(1.2);
     EXPECT_EQ(Level().totalSteps, 1);
@@ -113,25 +87,25 @@ TEST_F(Level17, AToolPressedWhileTheChefIsBusyShakesInPlace) {
     ASSERT_TRUE(Level().isManInMovement);
     Level_17_Object& hammer = Item("Hammer");
     Vec3 restAt = hammer.transform().localPosition();
-    int refusals = StartsOf("Drag End Fail");
-    PressOn("Hammer");
+    int refusals = game.StartsOf("Drag End Fail");
+    game.PressOn("Hammer");
     EXPECT_FALSE(hammer.isDrag);
-    EXPECT_EQ(StartsOf("Drag End Fail"), refusals + 1);
+    EXPECT_EQ(game.StartsOf("Drag End Fail"), refusals + 1);
     game.Frames(4);
     EXPECT_GT(std::abs(hammer.transform().localPosition().x - restAt.x), 0.01f);
-    Release();
+    game.Release();
     game.Advance(0.5);
     EXPECT_NEAR((hammer.transform().localPosition() - restAt).Length(), 0, 1e-4f);
 
     Level_17_Object& bomb = Item("Bomb");
     Vec3 bombAt = bomb.transform().localPosition();
-    refusals = StartsOf("Drag End Fail");
+    refusals = game.StartsOf("Drag End Fail");
     ASSERT_TRUE(Level().isManInMovement) << "still smoking";
-    PressOn("Bomb");
+    game.PressOn("Bomb");
     game.Frames(4);
-    EXPECT_EQ(StartsOf("Drag End Fail"), refusals);
+    EXPECT_EQ(game.StartsOf("Drag End Fail"), refusals);
     EXPECT_NEAR((bomb.transform().localPosition() - bombAt).Length(), 0, 1e-6f);
-    Release();
+    game.Release();
 }
 
 // With four steps done the bomb ignores the player: no pick-up sound, no lift, nothing
@@ -140,22 +114,22 @@ TEST_F(Level17, TheBombCanBeLiftedOnlyOnceFiveStepsAreDone) {
     GiveTools(4);
     Level_17_Object& bomb = Item("Bomb");
     Vec3 scale = bomb.transform().localScale();
-    int pickUps = StartsOf("Drag Start");
-    PressOn("Bomb");
+    int pickUps = game.StartsOf("Drag Start");
+    game.PressOn("Bomb");
     EXPECT_FALSE(bomb.isDrag);
-    EXPECT_EQ(StartsOf("Drag Start"), pickUps);
+    EXPECT_EQ(game.StartsOf("Drag Start"), pickUps);
     EXPECT_NE(bomb.transform().parent(), nullptr);
     EXPECT_NEAR(bomb.transform().localScale().x, scale.x, 1e-4f);
-    Release();
+    game.Release();
 
     game.Drag("Wrench", "Chef");
     game.Advance(1.2);
     ASSERT_EQ(Level().totalSteps, 5);
-    pickUps = StartsOf("Drag Start");
-    PressOn("Bomb");
+    pickUps = game.StartsOf("Drag Start");
+    game.PressOn("Bomb");
     EXPECT_TRUE(bomb.isDrag);
-    EXPECT_EQ(StartsOf("Drag Start"), pickUps + 1);
-    Release();
+    EXPECT_EQ(game.StartsOf("Drag Start"), pickUps + 1);
+    game.Release();
 }
 
 // The bomb dropped on the chef loses the level 0.8 s (and a frame) after the drop, and the

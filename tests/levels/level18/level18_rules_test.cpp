@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "apps/scenario/screen_points.h"
 #include "engine/core/camera.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider2d.h"
 #include "game/core/hint_step.h"
 #include "game/levels/level18/level_18.h"
 #include "game/levels/level18/level_18_object.h"
-#include "platform/headless/headless_pointer.h"
 #include "tests/game/support/game_harness.h"
 
 namespace ts {
@@ -36,30 +34,6 @@ class Level18 : public ::testing::Test {
     Level_18& Level() { return game.Get<Level_18>(kLevel); }
     Level_18_Object& Item(const std::string& name) {
         return game.Get<Level_18_Object>(kLevel + "/" + name);
-    }
-    Vec2 ScreenPointOf(const std::string& target) {
-        ScenarioArg arg;
-        arg.text = target;
-        return ts::ScreenPointOf(game.engine(), arg);
-    }
-    void PressOn(const std::string& target) {
-        HeadlessPointer& pointer = game.session().pointer();
-        pointer.MoveTo(ScreenPointOf(target));
-        pointer.Press();
-        game.Frames(1);
-    }
-    void MoveTo(Vec2 screen) {
-        game.session().pointer().MoveTo(screen);
-        game.Frames(1);
-    }
-    void Release() {
-        game.session().pointer().Release();
-        game.Frames(1);
-    }
-    int StartsOf(const std::string& clip) const {
-        int count = 0;
-        for (const std::string& started : game.ClipsStarted()) count += started == clip;
-        return count;
     }
     // The clips started since the first `from` of them.
     std::vector<std::string> ClipsSince(std::size_t from) const {
@@ -100,7 +74,7 @@ TEST_F(Level18, TheBoyBlinksAndAsksForHelpWithHisSecondBlink) {
             shown = eyes.activeSelf();
             changes.push_back(t);
         }
-        if (helpAt < 0 && StartsOf("Make Me Fall") > 0) helpAt = t;
+        if (helpAt < 0 && game.StartsOf("Make Me Fall") > 0) helpAt = t;
     }
     ASSERT_GE(changes.size(), 8u);
     const double slack = 2 * frame;
@@ -109,7 +83,7 @@ TEST_F(Level18, TheBoyBlinksAndAsksForHelpWithHisSecondBlink) {
         EXPECT_NEAR(changes[i], expected, slack) << "change " << i;
     }
     EXPECT_NEAR(helpAt, 5.5, slack);
-    EXPECT_EQ(StartsOf("Make Me Fall"), 1);
+    EXPECT_EQ(game.StartsOf("Make Me Fall"), 1);
 }
 
 // Each fall begins with the voice of its hint step and ends, once the boy stands, with an
@@ -152,9 +126,9 @@ TEST_F(Level18, TheFallingBoyTumblesThroughItsFourMoves) {
     game.Frames(2);
     EXPECT_NEAR(boy.localPosition().Length(), 0, 1e-5f);
     EXPECT_NEAR(SignedAngle(boy.localEulerAngles().z), 0, 1e-3f);
-    EXPECT_EQ(StartsOf("Slip"), 0);
+    EXPECT_EQ(game.StartsOf("Slip"), 0);
     game.Advance(Level_18::kBeforeSlipSeconds);
-    EXPECT_EQ(StartsOf("Slip"), 1);
+    EXPECT_EQ(game.StartsOf("Slip"), 1);
     std::vector<Vec3> places;
     std::vector<float> angles;
     for (int frame = 0; frame < 90; ++frame) {
@@ -180,24 +154,24 @@ TEST_F(Level18, ThingsWaitForTheBoyToStandAgain) {
     ASSERT_TRUE(Level().isManInMovement);
     Level_18_Object& soap = Item("Soap");
     Vec3 restAt = soap.transform().localPosition();
-    int refusals = StartsOf("Drag End Fail");
-    PressOn("Soap");
+    int refusals = game.StartsOf("Drag End Fail");
+    game.PressOn("Soap");
     EXPECT_FALSE(soap.isDrag);
-    EXPECT_EQ(StartsOf("Drag End Fail"), refusals + 1);
+    EXPECT_EQ(game.StartsOf("Drag End Fail"), refusals + 1);
     game.Frames(4);
     EXPECT_GT(std::abs(soap.transform().localPosition().x - restAt.x), 0.01f);
-    Release();
+    game.Release();
     game.Advance(1.6);
     EXPECT_NEAR((soap.transform().localPosition() - restAt).Length(), 0, 1e-4f);
     ASSERT_FALSE(Level().isManInMovement);
 
-    PressOn("Soap");
+    game.PressOn("Soap");
     ASSERT_TRUE(soap.isDrag);
     // The boy falls by a scene event while the soap is held.
     Level().ManInAction(Ref<SceneObject>(), kNoHintStep);
     ASSERT_TRUE(Level().isManInMovement);
     Vec3 heldAt = soap.transform().position();
-    Release();
+    game.Release();
     EXPECT_TRUE(soap.isDrag);
     EXPECT_FALSE(soap.isPlaced);
     EXPECT_EQ(soap.transform().parent(), nullptr);
@@ -205,9 +179,9 @@ TEST_F(Level18, ThingsWaitForTheBoyToStandAgain) {
     game.Advance(1.6);
     ASSERT_FALSE(Level().isManInMovement);
     // Still held, it refuses a new press, but the drag and release of that press reach it.
-    PressOn("Soap");
-    MoveTo(ScreenPointOf("Boy"));
-    Release();
+    game.PressOn("Soap");
+    game.MoveTo(game.ScreenPointOf("Boy"));
+    game.Release();
     EXPECT_TRUE(soap.isPlaced);
     game.Advance(1.6);
     EXPECT_EQ(Level().totalSteps, 3);

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/scenario/screen_points.h"
 #include "engine/core/transform.h"
 #include "game/levels/level20/level_20.h"
 #include "game/levels/level20/level_20_object.h"
-#include "platform/headless/headless_pointer.h"
 #include "tests/game/support/game_harness.h"
 
 namespace ts {
@@ -29,29 +27,6 @@ class Level20 : public ::testing::Test {
     Level_20& Level() { return game.Get<Level_20>(kLevel); }
     Level_20_Object& Item(const std::string& name) {
         return game.Get<Level_20_Object>(kLevel + "/" + name);
-    }
-    Vec2 ScreenPointOf(const std::string& target) {
-        ScenarioArg arg;
-        arg.text = target;
-        return ts::ScreenPointOf(game.engine(), arg);
-    }
-    void PressOn(const std::string& target) {
-        HeadlessPointer& pointer = game.session().pointer();
-        pointer.MoveTo(ScreenPointOf(target));
-        pointer.Press();
-        game.Frames(1);
-    }
-    void MoveTo(Vec2 screen) {
-        game.session().pointer().MoveTo(screen);
-        game.Frames(1);
-    }
-    void Release() {
-        game.session().pointer().Release();
-        game.Frames(1);
-    }
-    int StartsOf(const std::string& clip) const {
-        const std::vector<std::string> started = game.ClipsStarted();
-        return static_cast<int>(std::count(started.begin(), started.end(), clip));
     }
     std::vector<bool> ArmsShown() {
         const Level_20& level = Level();
@@ -110,18 +85,18 @@ TEST_F(Level20, TheArmPumpsThreeTimesAndComesToRest) {
 // counted.
 TEST_F(Level20, TheBeansAreTakenAndLoseTheLevelAFrameLater) {
     Level_20_Object& beans = Item("Beans");
-    int accepted = StartsOf("Drag End Success");
-    PressOn("Beans");
-    MoveTo(ScreenPointOf("Man"));
-    Release();
+    int accepted = game.StartsOf("Drag End Success");
+    game.PressOn("Beans");
+    game.MoveTo(game.ScreenPointOf("Man"));
+    game.Release();
     EXPECT_TRUE(beans.isPlaced);
-    EXPECT_EQ(StartsOf("Drag End Success"), accepted + 1);
+    EXPECT_EQ(game.StartsOf("Drag End Success"), accepted + 1);
     EXPECT_FALSE(Level().isDeath);
     EXPECT_TRUE(Level().isManInMovement);
     game.Frames(1);
     EXPECT_TRUE(Level().isDeath);
     game.Frames(1);
-    EXPECT_EQ(StartsOf("Fart"), 1);
+    EXPECT_EQ(game.StartsOf("Fart"), 1);
     game.Advance(3);
     EXPECT_TRUE(Level().isManInMovement);
     EXPECT_EQ(Level().totalSteps, 0);
@@ -135,13 +110,13 @@ TEST_F(Level20, TheBeansAreTakenAndLoseTheLevelAFrameLater) {
 TEST_F(Level20, AnItemReleasedDuringALiftStaysHeldUntilALaterRelease) {
     Level_20_Object& books = Item("Books");
     Vec3 startScale = books.transform().localScale();
-    PressOn("Books");
+    game.PressOn("Books");
     ASSERT_TRUE(books.isDrag);
     Level().ManInAction(Item("Apple").myItem, false, 0);
     ASSERT_TRUE(Level().isManInMovement);
-    MoveTo(ScreenPointOf("Man"));
+    game.MoveTo(game.ScreenPointOf("Man"));
     Vec3 heldAt = books.transform().position();
-    Release();
+    game.Release();
     game.Advance(0.5);
 
     EXPECT_TRUE(books.isDrag);
@@ -154,11 +129,11 @@ TEST_F(Level20, AnItemReleasedDuringALiftStaysHeldUntilALaterRelease) {
     game.Advance(kLiftSeconds);
     ASSERT_FALSE(Level().isManInMovement);
     ASSERT_EQ(Level().totalSteps, 1);
-    PressOn("Books");
-    MoveTo(ScreenPointOf("Girl"));
+    game.PressOn("Books");
+    game.MoveTo(game.ScreenPointOf("Girl"));
     EXPECT_GT((books.transform().position() - heldAt).Length(), 1.0f) << "the drag moves them";
-    MoveTo(ScreenPointOf("Man"));
-    Release();
+    game.MoveTo(game.ScreenPointOf("Man"));
+    game.Release();
     EXPECT_TRUE(books.isPlaced);
     game.Advance(kLiftSeconds);
     EXPECT_EQ(Level().totalSteps, 2);
@@ -171,13 +146,13 @@ TEST_F(Level20, AnItemPressedDuringALiftShakesInPlace) {
     ASSERT_TRUE(Level().isManInMovement);
     Level_20_Object& brick = Item("Brick");
     Vec3 restAt = brick.transform().localPosition();
-    int refusals = StartsOf("Drag End Fail");
-    PressOn("Brick");
+    int refusals = game.StartsOf("Drag End Fail");
+    game.PressOn("Brick");
     EXPECT_FALSE(brick.isDrag);
-    EXPECT_EQ(StartsOf("Drag End Fail"), refusals + 1);
+    EXPECT_EQ(game.StartsOf("Drag End Fail"), refusals + 1);
     game.Frames(4);
     EXPECT_GT(std::abs(brick.transform().localPosition().x - restAt.x), 0.01f);
-    Release();
+    game.Release();
     game.Advance(0.5);
     EXPECT_NEAR((brick.transform().localPosition() - restAt).Length(), 0, 1e-4f);
 }
